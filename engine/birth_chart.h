@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orvelle::engine {
+
+// One numerology chart: the four two-digit date groups (leading zeros kept) and the fourteen
+// one-digit values derived from them, each named by its chart letter.
+struct BirthChart {
+    std::string ab; // day
+    std::string cd; // month
+    std::string ef; // first two digits of the year
+    std::string gh; // last two digits of the year
+    std::string i, j, k, l;
+    std::string m, n;
+    std::string o; // root number
+    std::string s, t, u, v;
+    std::string p, q;
+    std::string r;
+
+    bool operator==(const BirthChart&) const = default;
+};
+
+// Adds two one-digit texts, folds a sum of 10 or more once into the sum of its first and
+// last decimal digit, and turns 0 into 5. Each operand is read as its leading decimal
+// digits (none reads as 0), so any text gives a defined result.
+int reduceDigitPair(std::string_view x, std::string_view y);
+
+// The full chart of the groups ef, gh, cd, ab as they stand in the date YYYYMMDD. Each
+// group is taken as its first and second character; a missing character reads as 0.
+BirthChart computeBirthChart(std::string_view ef, std::string_view gh, std::string_view cd,
+                             std::string_view ab);
+
+} // namespace orvelle::engine
