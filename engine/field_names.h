@@ -29,8 +29,7 @@ inline constexpr std::string_view kOuterQ = "编辑框_外围q";
 inline constexpr std::string_view kOuterR = "编辑框_外围r";
 
 // The four date-group fields.
-inline constexpr std::array<std::string_view, 4> kGroupFields = {kDay, kMonth, kYearHigh,
-                                                                 kYearLow};
+inline constexpr std::array<std::string_view, 4> kGroupFields = {kDay, kMonth, kYearHigh, kYearLow};
 
 // The fourteen derived-value fields, in chart order.
 inline constexpr std::array<std::string_view, 14> kValueFields = {
@@ -39,8 +38,8 @@ inline constexpr std::array<std::string_view, 14> kValueFields = {
 
 // All eighteen chart fields in the order a wrong-length birthday clears them (note l before k).
 inline constexpr std::array<std::string_view, 18> kClearOrder = {
-    kDay,         kMonth,   kYearHigh,   kYearLow, kDaySum, kMonthSum,
-    kYearLowSum,  kYearHighSum, kDayMonthSum, kYearSum, kRootNumber, kOuterS,
-    kOuterT,      kOuterU,  kOuterV,     kOuterP,  kOuterQ, kOuterR};
+    kDay,        kMonth,       kYearHigh,    kYearLow, kDaySum,     kMonthSum,
+    kYearLowSum, kYearHighSum, kDayMonthSum, kYearSum, kRootNumber, kOuterS,
+    kOuterT,     kOuterU,      kOuterV,      kOuterP,  kOuterQ,     kOuterR};
 
 } // namespace orvelle::engine::field

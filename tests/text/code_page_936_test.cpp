@@ -1,0 +1,75 @@
+#include "text/code_page_936.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace orvelle::text {
+namespace {
+
+struct LengthCase {
+    const char* label;
+    std::string utf8;
+    std::size_t gbkBytes;
+};
+
+TEST(CodePage936, LengthCountsGbkBytes) {
+    const LengthCase cases[] = {
+        {"empty", "", 0},
+        {"ascii date", "19851023", 8},
+        {"chinese", "中文", 4},
+        {"full-width digits", "１２３４", 8},
+        {"full-width colon", "：", 2},
+        {"mixed", "ab中cd", 6},
+        {"latin with pinyin accent", "é", 2},
+        {"emoji is one '?'", "😀", 1},
+        {"non-gbk symbol is one '?'", "₿", 1},
+        {"control characters", "\t\r\n\x01", 4},
+        {"stray continuation byte", "\x80", 1},
+        {"truncated sequence", "\xe4\xb8", 2},
+        {"overlong slash", "\xc0\xaf", 2},
+        {"encoded surrogate", "\xed\xa0\x80", 3},
+        {"embedded nul", std::string("a\0b", 3), 3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(gbkLength(c.utf8), c.gbkBytes) << c.label;
+    }
+}
+
+TEST(CodePage936, OffsetOfUtf16Index) {
+    struct Case {
+        std::string utf8;
+        std::size_t index;
+        std::size_t offset;
+    };
+    const Case cases[] = {
+        {"ab中cd", 0, 0}, {"ab中cd", 2, 2},    {"ab中cd", 3, 4},
+        {"ab中cd", 5, 6}, {"中文ab ab", 5, 7}, // the second "ab", past two double-byte characters
+        {"😀x", 2, 1},                          // an emoji takes two UTF-16 units but one "?" byte
+        {"ab", 99, 2},                         // past the end: the whole length
+        {"", 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(gbkOffsetOfUtf16Index(c.utf8, c.index), c.offset) << c.utf8 << " @" << c.index;
+    }
+}
+
+TEST(CodePage936, EncodesWithQuestionMarkForWhatGbkLacks) {
+    EXPECT_EQ(toGbk("中a"), "\xd6\xd0"
+                            "a");
+    EXPECT_EQ(toGbk("x😀y"), "x?y");
+    EXPECT_EQ(toGbk("\xff"), "?");
+}
+
+TEST(CodePage936, MegabyteTextIsCountedWhole) {
+    const std::string big(1 << 20, '7');
+    EXPECT_EQ(gbkLength(big), big.size());
+    std::string chinese;
+    for (int i = 0; i < 100000; ++i) {
+        chinese += "中";
+    }
+    EXPECT_EQ(gbkLength(chinese), 200000u);
+}
+
+} // namespace
+} // namespace orvelle::text
