@@ -1,0 +1,82 @@
+// Draws the nine diagram plates and writes them as plate1.jpg .. plate9.jpg.
+//
+//   orvelle_plategen <output folder> [quality]
+#include "jpeg_writer.h"
+#include "page_painter.h"
+#include "readings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontInfo>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <vector>
+
+namespace {
+
+// Keeps the stroke edges clean at 1:1 while each plate stays around 40 to 60 KB.
+constexpr int kDefaultQuality = 70;
+
+bool writeFile(const QString& path, const std::vector<unsigned char>& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    const auto size = static_cast<qint64>(bytes.size());
+    return file.write(reinterpret_cast<const char*>(bytes.data()), size) == size;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Fonts are all the tool needs from Qt, so it never opens a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: %s <output folder> [quality]\n", argv[0]);
+        return EXIT_FAILURE;
+    }
+    const int quality = argc == 3 ? std::atoi(argv[2]) : kDefaultQuality;
+    if (quality < 1 || quality > 100) {
+        std::fprintf(stderr, "quality must be 1 to 100\n");
+        return EXIT_FAILURE;
+    }
+
+    // A substitute face would silently change every plate, so refuse to draw without it.
+    const QString family = QString::fromLatin1(orvelle::plategen::kPlateFontFamily);
+    if (QFontInfo(QFont(family)).family() != family) {
+        std::fprintf(stderr, "font \"%s\" is not installed\n", orvelle::plategen::kPlateFontFamily);
+        return EXIT_FAILURE;
+    }
+
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.exists() && !QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return EXIT_FAILURE;
+    }
+
+    try {
+        for (const auto& page : orvelle::plategen::platePages()) {
+            const QImage image = orvelle::plategen::paintPlatePage(page);
+            const auto bytes = orvelle::plategen::encodeProgressiveJpeg(image, quality);
+            const QString path = folder.filePath(QStringLiteral("plate%1.jpg").arg(page.digit));
+            if (!writeFile(path, bytes)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+                return EXIT_FAILURE;
+            }
+            std::printf("%s: %dx%d, %zu bytes\n", qPrintable(path), page.width, page.height,
+                        bytes.size());
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
