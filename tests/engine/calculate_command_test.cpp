@@ -96,8 +96,9 @@ TEST_F(CalculateCommandTest, EmptyBirthdayPromptsAndChangesNothing) {
 }
 
 TEST_F(CalculateCommandTest, WrongLengthClearsAllEighteenFieldsInOrder) {
-    for (const std::string birthday :
-         {" ", "1985102", "198510231", "中文中文中", "１２３", std::string(1 << 20, '9')}) {
+    const std::string birthdays[] = {" ",          "1985102", "198510231",
+                                     "中文中文中", "１２３",  std::string(1 << 20, '9')};
+    for (const std::string& birthday : birthdays) {
         runOnChartedForm(birthday);
         EXPECT_EQ(chartOf(form), std::vector<std::string>(18)) << birthday.substr(0, 20);
         ASSERT_EQ(form.writes.size(), field::kClearOrder.size());
@@ -132,7 +133,7 @@ TEST_F(CalculateCommandTest, EightBytesWithoutFourGroupsKeepsFoundGroupsAndClear
 }
 
 TEST_F(CalculateCommandTest, ControlCharactersAndOddTextNeverCrash) {
-    for (const std::string birthday :
+    for (const std::string& birthday :
          {std::string("1985\0"
                       "102",
                       8),

@@ -1,0 +1,220 @@
+#include "pattern/pcre2_engine.h"
+
+#include "pattern/match_collection.h"
+#include "pattern/pcre2_handles.h"
+#include "pattern/replacement.h"
+#include "pattern/utf16.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <vector>
+
+namespace orvelle::pattern {
+namespace {
+
+// Backtracking allowed from one starting point, and how deep and how much memory it may use.
+constexpr std::uint32_t kMatchLimit = 1'000'000;
+constexpr std::uint32_t kDepthLimit = 250'000;
+constexpr std::uint32_t kHeapLimitKibibytes = 64 * 1024;
+
+// PCRE2 restarts its match limit at every starting point, so a pattern that backtracks a
+// little below that limit at each of many starting points would still run for minutes. The
+// whole run is therefore also bounded by a count of steps (callouts at every pattern item),
+// growing with the subject so that large ordinary searches finish.
+constexpr std::uint64_t kBaseStepBudget = 10'000'000;
+constexpr std::uint64_t kStepBudgetPerUnit = 16;
+
+// Offsets and counts are handed out as int.
+constexpr std::size_t kMaxSubjectUnits = INT_MAX - 1;
+
+constexpr std::uint32_t kCompileOptions =
+    PCRE2_UTF | PCRE2_ALT_BSUX | PCRE2_MATCH_UNSET_BACKREF | PCRE2_ALLOW_EMPTY_CLASS |
+    PCRE2_DOLLAR_ENDONLY | PCRE2_NEVER_UCP | PCRE2_NEVER_BACKSLASH_C | PCRE2_AUTO_CALLOUT;
+
+struct StepBudget {
+    std::uint64_t remaining;
+};
+
+int spendStep(pcre2_callout_block*, void* budget) {
+    auto& steps = *static_cast<StepBudget*>(budget);
+    if (steps.remaining == 0) {
+        return PCRE2_ERROR_CALLOUT;
+    }
+    --steps.remaining;
+    return 0;
+}
+
+bool isHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+// Where the next global search starts: at the end of the match, or one whole character
+// further after an empty match, as JavaScript does, so the search always moves on.
+std::size_t nextSearchStart(std::u16string_view subject, std::size_t searchStart,
+                            std::size_t matchBegin, std::size_t matchEnd) {
+    if (matchEnd > matchBegin && matchEnd > searchStart) {
+        return matchEnd;
+    }
+    const std::size_t at = std::max(matchEnd, searchStart);
+    const bool surrogatePair = at + 1 < subject.size() && isHighSurrogate(subject[at]);
+    return at + (surrogatePair ? 2 : 1);
+}
+
+CharacterRange rangeOf(PCRE2_SIZE begin, PCRE2_SIZE end) {
+    if (begin == PCRE2_UNSET || end == PCRE2_UNSET) {
+        return {};
+    }
+    return {static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end)};
+}
+
+class Pcre2Engine final : public RegexEngine {
+public:
+    void setIgnoreCase(bool ignoreCase) override { changeSetting(ignoreCase_, ignoreCase); }
+    bool ignoreCase() const override { return ignoreCase_; }
+    void setMultiline(bool multiline) override { changeSetting(multiline_, multiline); }
+    void setGlobal(bool global) override { global_ = global; }
+
+    void setPattern(std::string pattern) override {
+        pattern_ = std::move(pattern);
+        forgetCompiledPattern();
+    }
+    std::string pattern() const override { return pattern_; }
+
+    std::shared_ptr<const MatchCollection> execute(std::string_view subject) override;
+    std::optional<std::string> replace(std::string_view subject,
+                                       std::string_view replacement) override;
+
+private:
+    void changeSetting(bool& setting, bool value) {
+        if (setting != value) {
+            setting = value;
+            forgetCompiledPattern();
+        }
+    }
+    void forgetCompiledPattern() {
+        code_.reset();
+        compileFailed_ = false;
+    }
+    // Compiles the pattern under the current settings once; false when it does not compile.
+    bool compile();
+    Pcre2MatchContext makeMatchContext(StepBudget& budget) const;
+
+    bool ignoreCase_ = false;
+    bool multiline_ = false;
+    bool global_ = false;
+    std::string pattern_;
+    Pcre2Code code_;
+    bool compileFailed_ = false;
+    int groupCount_ = 0;
+};
+
+bool Pcre2Engine::compile() {
+    if (code_) {
+        return true;
+    }
+    if (compileFailed_) {
+        return false;
+    }
+    compileFailed_ = true;
+    const Pcre2CompileContext context{pcre2_compile_context_create(nullptr)};
+    if (!context) {
+        return false;
+    }
+    pcre2_set_newline(context.get(), PCRE2_NEWLINE_ANYCRLF);
+    pcre2_set_compile_extra_options(context.get(), PCRE2_EXTRA_BAD_ESCAPE_IS_LITERAL);
+
+    std::uint32_t options = kCompileOptions;
+    if (ignoreCase_) {
+        options |= PCRE2_CASELESS;
+    }
+    if (multiline_) {
+        options |= PCRE2_MULTILINE;
+    }
+    const std::u16string units = toUtf16(pattern_);
+    int errorCode = 0;
+    PCRE2_SIZE errorOffset = 0;
+    // char16_t and PCRE2's 16-bit unit have the same size and representation.
+    Pcre2Code code{pcre2_compile(reinterpret_cast<PCRE2_SPTR>(units.data()), units.size(), options,
+                                 &errorCode, &errorOffset, context.get())};
+    std::uint32_t captureCount = 0;
+    if (!code || pcre2_pattern_info(code.get(), PCRE2_INFO_CAPTURECOUNT, &captureCount) != 0) {
+        return false;
+    }
+    groupCount_ = static_cast<int>(captureCount);
+    code_ = std::move(code);
+    compileFailed_ = false;
+    return true;
+}
+
+Pcre2MatchContext Pcre2Engine::makeMatchContext(StepBudget& budget) const {
+    Pcre2MatchContext context{pcre2_match_context_create(nullptr)};
+    if (context) {
+        pcre2_set_match_limit(context.get(), kMatchLimit);
+        pcre2_set_depth_limit(context.get(), kDepthLimit);
+        pcre2_set_heap_limit(context.get(), kHeapLimitKibibytes);
+        pcre2_set_callout(context.get(), spendStep, &budget);
+    }
+    return context;
+}
+
+std::shared_ptr<const MatchCollection> Pcre2Engine::execute(std::string_view subjectText) {
+    if (!compile()) {
+        return nullptr;
+    }
+    std::u16string subject = toUtf16(subjectText);
+    if (subject.size() > kMaxSubjectUnits) {
+        return nullptr;
+    }
+    StepBudget budget{kBaseStepBudget + kStepBudgetPerUnit * subject.size()};
+    const Pcre2MatchContext context = makeMatchContext(budget);
+    const Pcre2MatchData data{pcre2_match_data_create_from_pattern(code_.get(), nullptr)};
+    if (!context || !data) {
+        return nullptr;
+    }
+    const auto units = reinterpret_cast<PCRE2_SPTR>(subject.data());
+    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data.get());
+    const auto groupsPerMatch = static_cast<std::size_t>(groupCount_) + 1;
+    std::vector<CharacterRange> ranges;
+    std::size_t searchStart = 0;
+    while (searchStart <= subject.size()) {
+        // The subject came from toUtf16 and is valid UTF-16; checking it again on every call
+        // would make a global search quadratic.
+        const int result = pcre2_match(code_.get(), units, subject.size(), searchStart,
+                                       PCRE2_NO_UTF_CHECK, data.get(), context.get());
+        if (result == PCRE2_ERROR_NOMATCH) {
+            break;
+        }
+        if (result <= 0) {
+            return nullptr;
+        }
+        const auto setPairs = static_cast<std::size_t>(result);
+        for (std::size_t group = 0; group < groupsPerMatch; ++group) {
+            ranges.push_back(group < setPairs ? rangeOf(ovector[2 * group], ovector[2 * group + 1])
+                                              : CharacterRange{});
+        }
+        if (!global_) {
+            break;
+        }
+        searchStart = nextSearchStart(subject, searchStart, ovector[0], ovector[1]);
+    }
+    return std::make_shared<const MatchCollection>(std::move(subject), groupCount_,
+                                                   std::move(ranges));
+}
+
+std::optional<std::string> Pcre2Engine::replace(std::string_view subject,
+                                                std::string_view replacement) {
+    const std::shared_ptr<const MatchCollection> matches = execute(subject);
+    if (!matches) {
+        return std::nullopt;
+    }
+    return replaceMatches(*matches, replacement);
+}
+
+} // namespace
+
+std::unique_ptr<RegexEngine> makePcre2Engine() {
+    return std::make_unique<Pcre2Engine>();
+}
+
+} // namespace orvelle::pattern

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "pattern/regex_engine.h"
+
+#include <memory>
+
+namespace orvelle::pattern {
+
+// An engine on PCRE2 that reads JavaScript-style patterns as closely as PCRE2 allows:
+// \uhhhh and \xhh escapes, unknown escapes as literals, \d \w \s \b over ASCII only, an
+// unset backreference matching the empty text, [^] for any character, and $ at the very
+// end only unless multiline. Lines end at CR, LF or CRLF. Matching is bounded: a pattern
+// that backtracks without end gives up quickly and counts as a failed run.
+std::unique_ptr<RegexEngine> makePcre2Engine();
+
+} // namespace orvelle::pattern

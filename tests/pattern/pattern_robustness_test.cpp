@@ -1,0 +1,132 @@
+#include "pattern/pattern_matcher.h"
+#include "pattern/regex_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <new>
+#include <ostream>
+#include <string>
+
+namespace orvelle::pattern {
+namespace {
+
+void expectNothingServed(const PatternMatcher& matcher) {
+    int position = 7;
+    EXPECT_EQ(matcher.matchCount(), 0);
+    EXPECT_EQ(matcher.matchText(1, &position), "");
+    EXPECT_EQ(position, -1);
+    EXPECT_EQ(matcher.subMatchText(1, 1), "");
+    EXPECT_EQ(matcher.subMatchCount(), 0);
+    EXPECT_EQ(matcher.replace("x"), "");
+}
+
+class UncompilablePattern : public testing::TestWithParam<const char*> {};
+
+TEST_P(UncompilablePattern, FailsTheSearchAndServesNothing) {
+    PatternMatcher matcher;
+    ASSERT_TRUE(matcher.search("\\d", "1"));
+    EXPECT_FALSE(matcher.search(GetParam(), "a(b)c 12"));
+    EXPECT_EQ(matcher.currentPattern(), GetParam());
+    expectNothingServed(matcher);
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, UncompilablePattern,
+                         testing::Values("(", "a)", "[a", "[z-a]", "a{2,1}", "*", "a**"));
+
+TEST(PatternMatcherInput, EmptyPatternMatchesEmptyTextAtEveryCharacter) {
+    PatternMatcher matcher;
+    ASSERT_TRUE(matcher.search("", "a中"));
+    EXPECT_EQ(matcher.matchCount(), 3);
+    int position = -7;
+    EXPECT_EQ(matcher.matchText(3, &position), "");
+    EXPECT_EQ(position, 3);
+}
+
+TEST(PatternMatcherInput, EmptySubjectGivesAnEmptyCollection) {
+    PatternMatcher matcher;
+    ASSERT_TRUE(matcher.search("\\d", ""));
+    EXPECT_EQ(matcher.matchCount(), 0);
+    EXPECT_EQ(matcher.replace("x"), "");
+    ASSERT_TRUE(matcher.search("x*", ""));
+    EXPECT_EQ(matcher.matchCount(), 1);
+    EXPECT_EQ(matcher.replace("x"), "x");
+}
+
+TEST(PatternMatcherInput, SearchesASubjectOfSeveralMegabytes) {
+    const std::size_t size = 4 << 20;
+    const std::string subject = std::string(size, 'a') + "19851023";
+    PatternMatcher matcher;
+    ASSERT_TRUE(matcher.search("\\d{2}", subject));
+    EXPECT_EQ(matcher.matchCount(), 4);
+    int position = -7;
+    EXPECT_EQ(matcher.matchText(4, &position), "23");
+    EXPECT_EQ(position, static_cast<int>(size) + 6);
+}
+
+TEST(PatternMatcherInput, ReadsEachMalformedUtf8ByteAsOneReplacementCharacter) {
+    // A stray byte, a lead byte before ASCII, a truncated three-byte sequence.
+    PatternMatcher matcher;
+    ASSERT_TRUE(matcher.search(".", "\xFF\xC3(\xE4\xB8"));
+    EXPECT_EQ(matcher.matchCount(), 5);
+    int position = -7;
+    EXPECT_EQ(matcher.matchText(2, &position), "\uFFFD");
+    EXPECT_EQ(position, 1);
+    EXPECT_EQ(matcher.matchText(3, &position), "(");
+    EXPECT_EQ(position, 2);
+    EXPECT_EQ(matcher.matchText(5, &position), "\uFFFD");
+    EXPECT_EQ(position, 4);
+
+    ASSERT_TRUE(matcher.search("\xFF", "a\xFE"));
+    EXPECT_EQ(matcher.matchCount(), 1);
+}
+
+// Patterns that backtrack without end must stop within the engine's limits; such a run
+// counts as failed.
+struct BacktrackingCase {
+    const char* name;
+    std::string subject;
+};
+
+void PrintTo(const BacktrackingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CatastrophicBacktracking : public testing::TestWithParam<BacktrackingCase> {};
+
+TEST_P(CatastrophicBacktracking, EndsAsAFailedSearch) {
+    PatternMatcher matcher;
+    EXPECT_FALSE(matcher.search("(a+)+$", GetParam().subject));
+    expectNothingServed(matcher);
+}
+
+std::string repeated(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+        out += piece;
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Subjects, CatastrophicBacktracking,
+    testing::Values(BacktrackingCase{"OneLongRun", std::string(10000, 'a') + "b"},
+                    // Each run stays below the per-start limit; only the whole search is
+                    // too costly.
+                    BacktrackingCase{"ManyShortRuns", repeated(std::string(18, 'a') + "!", 500)}),
+    [](const testing::TestParamInfo<BacktrackingCase>& info) { return info.param.name; });
+
+TEST(PatternMatcherEngineFactory, SearchFailsQuietlyWithoutAnEngine) {
+    PatternMatcher noEngine([] { return std::unique_ptr<RegexEngine>(); });
+    EXPECT_FALSE(noEngine.search("\\d{2}", "19851023"));
+    EXPECT_EQ(noEngine.currentPattern(), "");
+    expectNothingServed(noEngine);
+
+    PatternMatcher outOfMemory([]() -> std::unique_ptr<RegexEngine> { throw std::bad_alloc(); });
+    bool found = true;
+    EXPECT_NO_THROW(found = outOfMemory.search("\\d{2}", "19851023"));
+    EXPECT_FALSE(found);
+    expectNothingServed(outOfMemory);
+}
+
+} // namespace
+} // namespace orvelle::pattern
