@@ -10,4 +10,5 @@ ORVELLE_TEST_PACKAGES=(
     libgtest-dev
     xvfb xauth
     binutils-mingw-w64-i686 cpp
+    clang libclang-rt-14-dev
 )
