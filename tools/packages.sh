@@ -9,6 +9,6 @@ ORVELLE_BUILD_PACKAGES=(
 ORVELLE_TEST_PACKAGES=(
     libgtest-dev
     xvfb xauth
-    binutils-mingw-w64-i686 cpp
+    binutils-mingw-w64-i686 cpp libx11-dev
     clang libclang-rt-14-dev
 )

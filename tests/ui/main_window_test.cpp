@@ -1,0 +1,303 @@
+// The main window at work: focus at start-up, the birthday box's filter and limit, the
+// calculate button filling the chart, the empty-birthday message and the ten reference boxes.
+
+#include "catalogue/reference_texts.h"
+#include "engine/field_names.h"
+#include "modal_watcher.h"
+#include "ui/main_window.h"
+#include "ui/main_window_design.h"
+#include "ui/qt_text.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include <array>
+#include <memory>
+
+using namespace orvelle;
+using namespace orvelle::ui;
+using catalogue::ReferenceKey;
+
+Q_DECLARE_METATYPE(catalogue::ReferenceKey)
+
+namespace {
+
+struct ExpectedField {
+    std::string_view name;
+    const char* value;
+};
+
+// The chart of 19851023.
+constexpr std::array<ExpectedField, 18> kChartOf19851023 = {{
+    {engine::field::kYearHigh, "19"},
+    {engine::field::kYearLow, "85"},
+    {engine::field::kMonth, "10"},
+    {engine::field::kDay, "23"},
+    {engine::field::kDaySum, "5"},
+    {engine::field::kMonthSum, "1"},
+    {engine::field::kYearHighSum, "1"},
+    {engine::field::kYearLowSum, "4"},
+    {engine::field::kDayMonthSum, "6"},
+    {engine::field::kYearSum, "5"},
+    {engine::field::kRootNumber, "2"},
+    {engine::field::kOuterS, "2"},
+    {engine::field::kOuterT, "7"},
+    {engine::field::kOuterU, "6"},
+    {engine::field::kOuterV, "9"},
+    {engine::field::kOuterP, "7"},
+    {engine::field::kOuterQ, "8"},
+    {engine::field::kOuterR, "6"},
+}};
+
+// What a message box showed, read while it was open.
+struct ShownBox {
+    bool opened = false;
+    QString title;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    QList<QMessageBox::StandardButton> buttons;
+    Qt::WindowModality modality = Qt::NonModal;
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void focusStartsInTheBirthdayBox();
+    void birthdayTyping_data();
+    void birthdayTyping();
+    void birthdayPaste_data();
+    void birthdayPaste();
+    void calculateFillsTheChart();
+    void emptyBirthdayShowsTheMessage();
+    void referenceButtons_data();
+    void referenceButtons();
+
+private:
+    QLineEdit* field(std::string_view name) const;
+    QLineEdit* birthday() const { return field(engine::field::kBirthday); }
+    QPushButton* button(std::string_view name) const;
+    // Keys go to the window, as from the keyboard, and so to whichever control has the focus.
+    void type(const QString& text) const;
+    QStringList chartTexts() const;
+    void calculate(const QString& date) const;
+    ShownBox clickForMessageBox(std::string_view buttonName) const;
+
+    std::unique_ptr<MainWindow> window_;
+};
+
+void MainWindowTest::initTestCase() {
+    QCoreApplication::setApplicationName(QStringLiteral("Orvelle"));
+}
+
+void MainWindowTest::init() {
+    window_ = std::make_unique<MainWindow>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void MainWindowTest::cleanup() {
+    window_.reset();
+}
+
+QLineEdit* MainWindowTest::field(std::string_view name) const {
+    auto* edit = findControl<QLineEdit>(*window_, name);
+    if (!edit) {
+        qFatal("no edit box %s", name.data());
+    }
+    return edit;
+}
+
+QPushButton* MainWindowTest::button(std::string_view name) const {
+    auto* found = findControl<QPushButton>(*window_, name);
+    if (!found) {
+        qFatal("no button %s", name.data());
+    }
+    return found;
+}
+
+void MainWindowTest::type(const QString& text) const {
+    for (const QChar character : text) {
+        const bool ascii = character.unicode() < 0x80;
+        const auto key =
+            ascii ? static_cast<Qt::Key>(character.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, window_->windowHandle(), key, QString(character),
+                            Qt::NoModifier);
+    }
+}
+
+QStringList MainWindowTest::chartTexts() const {
+    QStringList texts;
+    for (const ExpectedField& expected : kChartOf19851023) {
+        texts << field(expected.name)->text();
+    }
+    return texts;
+}
+
+void MainWindowTest::calculate(const QString& date) const {
+    birthday()->setText(date);
+    QTest::mouseClick(button(kCalculateButton), Qt::LeftButton);
+}
+
+ShownBox MainWindowTest::clickForMessageBox(std::string_view buttonName) const {
+    ShownBox shown;
+    shown.opened =
+        test::whileModalOpen([&] { QTest::mouseClick(button(buttonName), Qt::LeftButton); },
+                             [&](QWidget& modal) {
+                                 const auto* box = qobject_cast<QMessageBox*>(&modal);
+                                 QVERIFY(box);
+                                 shown.title = box->windowTitle();
+                                 shown.text = box->text();
+                                 shown.format = box->textFormat();
+                                 shown.icon = box->icon();
+                                 shown.modality = box->windowModality();
+                                 for (QAbstractButton* boxButton : box->buttons()) {
+                                     shown.buttons << box->standardButton(boxButton);
+                                 }
+                             });
+    return shown;
+}
+
+void MainWindowTest::focusStartsInTheBirthdayBox() {
+    QCOMPARE(QApplication::focusWidget(), birthday());
+    type(QStringLiteral("1985"));
+    QCOMPARE(birthday()->text(), QStringLiteral("1985"));
+}
+
+void MainWindowTest::birthdayTyping_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("eight digits") << QStringLiteral("19851023") << QStringLiteral("19851023");
+    QTest::newRow("a ninth digit is refused")
+        << QStringLiteral("198510239") << QStringLiteral("19851023");
+    QTest::newRow("letters and spaces are refused")
+        << QStringLiteral("19a8 5Z") << QStringLiteral("1985");
+    QTest::newRow("signs are refused") << QStringLiteral("-19+85") << QStringLiteral("1985");
+    QTest::newRow("punctuation is refused")
+        << QStringLiteral("1985.10/23") << QStringLiteral("19851023");
+    QTest::newRow("full-width digits are refused") << QStringLiteral("１９８５") << QString();
+    QTest::newRow("Chinese is refused") << QStringLiteral("一九八五") << QString();
+}
+
+void MainWindowTest::birthdayTyping() {
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+    type(keys);
+    QCOMPARE(birthday()->text(), expected);
+}
+
+void MainWindowTest::birthdayPaste_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("digits") << QString() << QStringLiteral("19851023")
+                            << QStringLiteral("19851023");
+    QTest::newRow("appended digits")
+        << QStringLiteral("1985") << QStringLiteral("1023") << QStringLiteral("19851023");
+    QTest::newRow("cut at eight characters")
+        << QStringLiteral("1985") << QStringLiteral("102345") << QStringLiteral("19851023");
+    QTest::newRow("a date with dashes is refused whole")
+        << QStringLiteral("19") << QStringLiteral("85-10-23") << QStringLiteral("19");
+    QTest::newRow("a minus sign is refused") << QString() << QStringLiteral("-1985") << QString();
+    QTest::newRow("spaces are refused") << QString() << QStringLiteral(" 1985") << QString();
+    QTest::newRow("full-width digits are refused")
+        << QString() << QStringLiteral("１９８５") << QString();
+}
+
+void MainWindowTest::birthdayPaste() {
+    QFETCH(QString, before);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, expected);
+    type(before);
+    QGuiApplication::clipboard()->setText(clipboard);
+    QTest::keySequence(window_->windowHandle(), QKeySequence::Paste);
+    QCOMPARE(birthday()->text(), expected);
+}
+
+void MainWindowTest::calculateFillsTheChart() {
+    // The coloured fields take typed digits; the calculation overwrites them.
+    QTest::keyClicks(field(engine::field::kDayMonthSum), QStringLiteral("9"));
+    QCOMPARE(field(engine::field::kDayMonthSum)->text(), QStringLiteral("9"));
+
+    type(QStringLiteral("19851023"));
+    QTest::mouseClick(button(kCalculateButton), Qt::LeftButton);
+    for (const ExpectedField& expected : kChartOf19851023) {
+        QVERIFY2(field(expected.name)->text() == QLatin1String(expected.value),
+                 expected.name.data());
+    }
+    QCOMPARE(birthday()->text(), QStringLiteral("19851023"));
+}
+
+void MainWindowTest::emptyBirthdayShowsTheMessage() {
+    calculate(QStringLiteral("19851023"));
+    const QStringList chart = chartTexts();
+
+    birthday()->clear();
+    const ShownBox shown = clickForMessageBox(kCalculateButton);
+    QVERIFY(shown.opened);
+    QCOMPARE(shown.text, QStringLiteral("请填入生日或日期"));
+    QCOMPARE(shown.title, QStringLiteral("Orvelle"));
+    QCOMPARE(shown.icon, QMessageBox::NoIcon);
+    QCOMPARE(shown.buttons, QList<QMessageBox::StandardButton>({QMessageBox::Ok}));
+    QCOMPARE(shown.modality, Qt::ApplicationModal);
+    QCOMPARE(chartTexts(), chart);
+}
+
+void MainWindowTest::referenceButtons_data() {
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<ReferenceKey>("key");
+    const auto row = [](const char* name, ReferenceKey key) {
+        QTest::newRow(name) << QString::fromUtf8(name) << key;
+    };
+    row("按钮_金", ReferenceKey::MetalIndustries);
+    row("按钮_木", ReferenceKey::WoodIndustries);
+    row("按钮_水", ReferenceKey::WaterIndustries);
+    row("按钮_火", ReferenceKey::FireIndustries);
+    row("按钮_土", ReferenceKey::EarthIndustries);
+    row("按钮_五行与职业事业", ReferenceKey::CareerPairings);
+    row("按钮_五行相生相克1", ReferenceKey::TripletPredictions);
+    row("按钮_五行相生相克", ReferenceKey::GenerationCycles);
+    row("按钮_五行对应的疾病", ReferenceKey::ElementDiseases);
+    row("按钮_母体基因", ReferenceKey::MotherGenes);
+}
+
+void MainWindowTest::referenceButtons() {
+    QFETCH(QString, buttonName);
+    QFETCH(ReferenceKey, key);
+    const catalogue::ReferenceEntry& entry = catalogue::referenceEntry(key);
+    const QString body =
+        QString::fromUtf8(entry.body.data(), static_cast<qsizetype>(entry.body.size()));
+
+    calculate(QStringLiteral("19851023"));
+    const QStringList chart = chartTexts();
+    const QByteArray name = buttonName.toUtf8();
+
+    // Pressing the button again shows the same box again.
+    for (int press = 0; press < 2; ++press) {
+        const ShownBox shown = clickForMessageBox(std::string_view(name.constData(), name.size()));
+        QVERIFY(shown.opened);
+        QCOMPARE(shown.title,
+                 QString::fromUtf8(entry.title.data(), static_cast<qsizetype>(entry.title.size())));
+        QCOMPARE(shown.text, QString(body).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        // Plain text, so each '\n' shows as a line break.
+        QCOMPARE(shown.format, Qt::PlainText);
+        QCOMPARE(shown.icon, QMessageBox::NoIcon);
+        QCOMPARE(shown.buttons, QList<QMessageBox::StandardButton>({QMessageBox::Ok}));
+        QCOMPARE(shown.modality, Qt::ApplicationModal);
+    }
+    QCOMPARE(chartTexts(), chart);
+    QCOMPARE(birthday()->text(), QStringLiteral("19851023"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "catalogue/diagram_plates.h"
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QWidget>
+
+// What the drawing board must show, worked out from the plates themselves.
+namespace orvelle::ui::test {
+
+inline constexpr QSize kBoardSize(600, 424);
+
+inline QImage decodePlate(std::span<const unsigned char> bytes) {
+    return QImage::fromData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                            "JPEG")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The middle 600 x 424 pixels of a plate larger than the board, one image pixel to one pixel.
+inline QImage middleOfPlate(int digit) {
+    const QImage plate = decodePlate(catalogue::diagramPlate(digit));
+    const QPoint corner((plate.width() - kBoardSize.width()) / 2,
+                        (plate.height() - kBoardSize.height()) / 2);
+    return plate.copy(QRect(corner, kBoardSize));
+}
+
+// The widget as drawn, at one device pixel to one logical pixel.
+inline QImage drawn(QWidget& widget) {
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace orvelle::ui::test

@@ -1,0 +1,88 @@
+// Writes PNG pictures of the three windows, and of the main window showing the chart of
+// 19851023, at scale factors 1 and 2, for a person to look at:
+//
+//     orvelle_screenshot_tool <output folder>
+//
+// Each scale factor needs its own QApplication, so the tool runs itself once per factor.
+
+#include "engine/field_names.h"
+#include "ui/analysis_window.h"
+#include "ui/diagram_window.h"
+#include "ui/main_window.h"
+#include "ui/main_window_design.h"
+#include "ui/qt_text.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTextStream>
+
+#include <array>
+
+namespace {
+
+using namespace orvelle::ui;
+
+bool save(QWidget& window, const QDir& folder, const QString& name, const QString& scale) {
+    window.show();
+    QApplication::processEvents();
+    const QString path = folder.filePath(QStringLiteral("%1@%2x.png").arg(name, scale));
+    const bool saved = window.grab().save(path);
+    QTextStream(stdout) << (saved ? "wrote " : "could not write ") << path << '\n';
+    window.hide();
+    return saved;
+}
+
+int takeScreenshots(int argc, char* argv[], const QDir& folder, const QString& scale) {
+    QApplication::setApplicationName(QStringLiteral("Orvelle"));
+    QApplication application(argc, argv);
+    bool saved = true;
+
+    MainWindow mainWindow;
+    saved &= save(mainWindow, folder, QStringLiteral("main"), scale);
+    findControl<QLineEdit>(mainWindow, orvelle::engine::field::kBirthday)
+        ->setText(QStringLiteral("19851023"));
+    findControl<QPushButton>(mainWindow, kCalculateButton)->click();
+    saved &= save(mainWindow, folder, QStringLiteral("main_chart"), scale);
+
+    AnalysisWindow analysisWindow;
+    saved &= save(analysisWindow, folder, QStringLiteral("analysis"), scale);
+
+    DiagramWindow diagramWindow;
+    saved &= save(diagramWindow, folder, QStringLiteral("diagram"), scale);
+    return saved ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc == 3) {
+        return takeScreenshots(argc, argv, QDir(QString::fromLocal8Bit(argv[1])),
+                               QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: orvelle_screenshot_tool <output folder>\n";
+        return 2;
+    }
+    QCoreApplication driver(argc, argv);
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    int failures = 0;
+    for (const char* scale : {"1", "2"}) {
+        QProcess worker;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+        if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM"))) {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        }
+        worker.setProcessEnvironment(environment);
+        worker.setProcessChannelMode(QProcess::ForwardedChannels);
+        worker.start(QCoreApplication::applicationFilePath(), {folder, QString::fromLatin1(scale)});
+        const bool ran =
+            worker.waitForFinished(60000) && worker.exitStatus() == QProcess::NormalExit;
+        failures += ran && worker.exitCode() == 0 ? 0 : 1;
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,19 @@
+#include "ui/application_icon.h"
+#include "ui/main_window.h"
+
+#include <QApplication>
+
+// Opens the main window without waiting for it and runs the event loop until the user has
+// closed it. The program reads no arguments, settings or files; Qt gets argc and argv only
+// because QApplication requires them.
+int main(int argc, char* argv[]) {
+    QApplication::setApplicationName(QStringLiteral("Orvelle"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    QApplication application(argc, argv);
+    orvelle::ui::installApplicationIcon();
+
+    orvelle::ui::MainWindow mainWindow;
+    mainWindow.show();
+    QApplication::exec();
+    return 0;
+}

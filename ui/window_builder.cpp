@@ -1,0 +1,183 @@
+#include "ui/window_builder.h"
+
+#include "ui/multi_line_label.h"
+#include "ui/plate_board.h"
+#include "ui/qt_text.h"
+#include "ui/yahei_font.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+
+#include <map>
+
+namespace orvelle::ui {
+namespace {
+
+// The thin single-line border of the white panels.
+constexpr Rgb kPanelBorder{100, 100, 100};
+
+QColor toQColor(Rgb colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+Qt::Alignment horizontalAlignment(Alignment alignment) {
+    return alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+// Edit boxes are white with the row's text colour in every state: a disabled chart field still
+// shows the value written into it as clearly as an enabled one.
+void setEditColours(QWidget& edit, Rgb textColour) {
+    QPalette palette = edit.palette();
+    palette.setColor(QPalette::Base, toQColor(kWhite));
+    palette.setColor(QPalette::Text, toQColor(textColour));
+    edit.setPalette(palette);
+}
+
+// The whole-number filter: digits 0-9 only, spelled out because \d matched by Unicode properties
+// would also take full-width and other scripts' digits. A date takes no sign, so the minus sign
+// is refused too. QLineEdit applies the validator to pasted text as to typed text and refuses a
+// paste that does not pass whole. One validator, made when the first box needs it, serves every
+// whole-number box of the window.
+class WholeNumberValidator {
+public:
+    explicit WholeNumberValidator(QWidget& window) : window_(window) {}
+
+    QValidator* get() {
+        if (!validator_) {
+            validator_ = new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("[0-9]*")), &window_);
+        }
+        return validator_;
+    }
+
+private:
+    QWidget& window_;
+    QValidator* validator_ = nullptr;
+};
+
+QWidget* makePanel(QWidget* container) {
+    auto* panel = new QFrame(container);
+    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    panel->setLineWidth(1);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, toQColor(kWhite));
+    palette.setColor(QPalette::WindowText, toQColor(kPanelBorder));
+    panel->setPalette(palette);
+    return panel;
+}
+
+// A caption drawn straight onto whatever lies beneath: no background, its own colour, spaces and
+// line breaks kept as written. One-line captions sit in the middle of their rectangle, tables of
+// several lines start at its top.
+QWidget* makeLabel(const ControlRow& row, QWidget* container) {
+    const bool multiLine = row.kind == ControlKind::MultiLineLabel;
+    QLabel* label = multiLine ? new MultiLineLabel(container) : new QLabel(container);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(toDisplayText(row.caption));
+    label->setAlignment(horizontalAlignment(row.alignment) |
+                        (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
+    label->setWordWrap(false);
+    label->setAutoFillBackground(false);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, toQColor(row.colour));
+    label->setPalette(palette);
+    return label;
+}
+
+QWidget* makeLineEdit(const ControlRow& row, QWidget* container,
+                      WholeNumberValidator& wholeNumbers) {
+    auto* edit = new QLineEdit(container);
+    edit->setAlignment(horizontalAlignment(row.alignment) | Qt::AlignVCenter);
+    setEditColours(*edit, row.colour);
+    if ((row.flags & kWholeNumber) != 0) {
+        edit->setValidator(wholeNumbers.get());
+    }
+    if (row.maxLength > 0) {
+        edit->setMaxLength(row.maxLength);
+    }
+    return edit;
+}
+
+QWidget* makeTextBox(const ControlRow& row, QWidget* container) {
+    auto* box = new QPlainTextEdit(container);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Chinese runs have no spaces to break at, and no line may run past the right edge.
+    box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setTabChangesFocus(true);
+    setEditColours(*box, row.colour);
+    return box;
+}
+
+QWidget* makeButton(const ControlRow& row, QWidget* container) {
+    auto* button = new QPushButton(toQString(row.caption), container);
+    // No button is a default button: Enter never clicks one that lacks focus, and every button
+    // draws alike in every window.
+    button->setAutoDefault(false);
+    return button;
+}
+
+QWidget* makeControl(const ControlRow& row, QWidget* container,
+                     WholeNumberValidator& wholeNumbers) {
+    switch (row.kind) {
+    case ControlKind::GroupBox:
+        return new QGroupBox(toQString(row.caption), container);
+    case ControlKind::Panel:
+        return makePanel(container);
+    case ControlKind::Label:
+    case ControlKind::MultiLineLabel:
+        return makeLabel(row, container);
+    case ControlKind::LineEdit:
+        return makeLineEdit(row, container, wholeNumbers);
+    case ControlKind::TextBox:
+        return makeTextBox(row, container);
+    case ControlKind::Button:
+        return makeButton(row, container);
+    case ControlKind::Board:
+        return new PlateBoard(container);
+    }
+    return new QWidget(container);
+}
+
+void buildControls(QWidget& window, std::span<const ControlRow> rows) {
+    WholeNumberValidator wholeNumbers(window);
+    std::map<std::string_view, QWidget*> containers;
+    for (const ControlRow& row : rows) {
+        const auto found = containers.find(row.parent);
+        QWidget* container = found != containers.end() ? found->second : &window;
+        QWidget* control = makeControl(row, container, wholeNumbers);
+        control->setObjectName(toQString(row.name));
+        control->setGeometry(row.x, row.y, row.width, row.height);
+        if (row.font == FontKind::YaHei) {
+            control->setFont(yaheiFont());
+        }
+        control->setEnabled((row.flags & kDisabled) == 0);
+        containers.emplace(row.name, control);
+    }
+}
+
+} // namespace
+
+void applyWindowDesign(QWidget& window, const WindowDesign& design) {
+    window.setWindowTitle(toQString(design.title));
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint);
+    const QSize clientSize(design.clientWidth, design.clientHeight);
+    window.setFixedSize(clientSize);
+    if (const QScreen* screen = window.screen()) {
+        const QRect place(QPoint(), clientSize);
+        window.move(screen->availableGeometry().center() - place.center());
+    }
+    buildControls(window, design.controls);
+}
+
+} // namespace orvelle::ui

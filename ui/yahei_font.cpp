@@ -1,0 +1,18 @@
+#include "ui/yahei_font.h"
+
+#include <QStringList>
+
+namespace orvelle::ui {
+
+QFont yaheiFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("微软雅黑"), QStringLiteral("Noto Sans CJK SC")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(12);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    return font;
+}
+
+} // namespace orvelle::ui
