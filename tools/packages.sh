@@ -11,4 +11,5 @@ ORVELLE_TEST_PACKAGES=(
     xvfb xauth
     binutils-mingw-w64-i686 cpp libx11-dev
     clang libclang-rt-14-dev
+    libbenchmark-dev libxcb-damage0-dev
 )

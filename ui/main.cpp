@@ -1,5 +1,6 @@
 #include "ui/application_icon.h"
 #include "ui/main_window.h"
+#include "ui/yahei_font.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Orvelle"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
     QApplication application(argc, argv);
+    orvelle::ui::installApplicationFont();
     orvelle::ui::installApplicationIcon();
 
     orvelle::ui::MainWindow mainWindow;

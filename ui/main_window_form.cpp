@@ -5,11 +5,18 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QWidget>
 
 namespace orvelle::ui {
 
 QLineEdit* MainWindowForm::field(std::string_view fieldName) const {
-    return findControl<QLineEdit>(window_, fieldName);
+    if (fields_.empty()) {
+        for (QLineEdit* edit : window_.findChildren<QLineEdit*>()) {
+            fields_.emplace(edit->objectName().toStdString(), edit);
+        }
+    }
+    const auto it = fields_.find(fieldName);
+    return it == fields_.end() ? nullptr : it->second;
 }
 
 std::string MainWindowForm::fieldText(std::string_view fieldName) const {

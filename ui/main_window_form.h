@@ -2,6 +2,10 @@
 
 #include "engine/form.h"
 
+#include <functional>
+#include <map>
+#include <string>
+
 class QLineEdit;
 class QWidget;
 
@@ -28,6 +32,9 @@ private:
     QLineEdit* field(std::string_view fieldName) const;
 
     QWidget& window_;
+    // The window's edit boxes by name, gathered on first use: a calculation reads and writes
+    // dozens of fields, and searching the widget tree for each one would dominate its cost.
+    mutable std::map<std::string, QLineEdit*, std::less<>> fields_;
 };
 
 } // namespace orvelle::ui

@@ -1,5 +1,7 @@
 #include "ui/yahei_font.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QStringList>
 
 namespace orvelle::ui {
@@ -13,6 +15,13 @@ QFont yaheiFont() {
     font.setItalic(false);
     font.setUnderline(false);
     return font;
+}
+
+void installApplicationFont() {
+    QFont font = QApplication::font();
+    font.setFamilies(
+        {QFontInfo(font).family(), QStringLiteral("微软雅黑"), QStringLiteral("Noto Sans CJK SC")});
+    QApplication::setFont(font);
 }
 
 } // namespace orvelle::ui

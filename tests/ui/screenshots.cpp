@@ -9,6 +9,7 @@
 #include "ui/analysis_window.h"
 #include "ui/diagram_window.h"
 #include "ui/main_window.h"
+#include "ui/yahei_font.h"
 #include "ui/main_window_design.h"
 #include "ui/qt_text.h"
 
@@ -38,6 +39,7 @@ bool save(QWidget& window, const QDir& folder, const QString& name, const QStrin
 int takeScreenshots(int argc, char* argv[], const QDir& folder, const QString& scale) {
     QApplication::setApplicationName(QStringLiteral("Orvelle"));
     QApplication application(argc, argv);
+    orvelle::ui::installApplicationFont();
     bool saved = true;
 
     MainWindow mainWindow;
