@@ -1,21 +1,22 @@
 #include "ui/application_icon.h"
 
-#include <QApplication>
-#include <QFile>
-#include <QIcon>
+#include "ui/ico_image.h"
+#include "ui/orvelle_icon_data.h"
 
-#include <array>
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 
 namespace orvelle::ui {
 
+std::vector<QImage> applicationIconImages() {
+    return decodeIcoImages(kOrvelleIconData);
+}
+
 void installApplicationIcon() {
     QIcon icon;
-    for (const int size : std::array{16, 32, 48}) {
-        const QString path = QStringLiteral(":/icons/orvelle_%1.png").arg(size);
-        // QIcon reads the file only when a window needs that size, so start-up decodes nothing.
-        if (QFile::exists(path)) {
-            icon.addFile(path, QSize(size, size));
-        }
+    for (const QImage& image : applicationIconImages()) {
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     if (!icon.isNull()) {
         QApplication::setWindowIcon(icon);

@@ -1,12 +1,12 @@
 #include "ui/window_builder.h"
 
+#include "ui/caption_frame.h"
 #include "ui/multi_line_label.h"
 #include "ui/plate_board.h"
 #include "ui/qt_text.h"
 #include "ui/yahei_font.h"
 
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -129,7 +129,7 @@ QWidget* makeControl(const ControlRow& row, QWidget* container,
                      WholeNumberValidator& wholeNumbers) {
     switch (row.kind) {
     case ControlKind::GroupBox:
-        return new QGroupBox(toQString(row.caption), container);
+        return new CaptionFrame(toQString(row.caption), container);
     case ControlKind::Panel:
         return makePanel(container);
     case ControlKind::Label:

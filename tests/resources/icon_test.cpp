@@ -2,6 +2,7 @@
 // must be the same three 16-colour pictures.
 #include "binary_file.h"
 #include "icon_file.h"
+#include "ui/application_icon.h"
 
 #include <QImage>
 #include <QString>
@@ -77,6 +78,25 @@ TEST(ProgramIcon, QtResourcePngsShowTheIcoPictures) {
         }
         EXPECT_EQ(differing, 0) << "pixels differ from the ICO, the first at " << firstDifference;
         EXPECT_LE(colours.size(), 16u);
+    }
+}
+
+TEST(ProgramIcon, WindowIconShowsThePngPictures) {
+    const std::vector<QImage> images = ui::applicationIconImages();
+    ASSERT_EQ(images.size(), std::size(iconSizes));
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const QString path = QStringLiteral(":/icons/orvelle_%1.png").arg(iconSizes[i]);
+        SCOPED_TRACE(path.toStdString());
+        const QImage png = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        const QImage& window = images[i];
+        ASSERT_EQ(window.size(), png.size());
+        int differing = 0;
+        for (int y = 0; y < png.height(); ++y) {
+            for (int x = 0; x < png.width(); ++x) {
+                differing += visible(window.pixel(x, y)) != visible(png.pixel(x, y));
+            }
+        }
+        EXPECT_EQ(differing, 0);
     }
 }
 
