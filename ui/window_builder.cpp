@@ -32,17 +32,29 @@ Qt::Alignment horizontalAlignment(Alignment alignment) {
 
 // Edit boxes are white with the row's text colour in every state: a disabled chart field still
 // shows the value written into it as clearly as an enabled one.
-void setEditColours(QWidget& edit, Rgb textColour) {
+//
+// The palette is set only where the style's own colours differ. A widget with a palette of its
+// own makes the style cache its pictures (scroll bars, frames) under a key no later widget
+// shares, so a window opened again and again would keep adding to that cache.
+void setEditColours(QWidget& edit, Rgb textColour, bool canBeDisabled) {
     QPalette palette = edit.palette();
-    palette.setColor(QPalette::Base, toQColor(kWhite));
-    palette.setColor(QPalette::Text, toQColor(textColour));
-    edit.setPalette(palette);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (group == QPalette::Disabled && !canBeDisabled) {
+            continue;
+        }
+        palette.setColor(group, QPalette::Base, toQColor(kWhite));
+        palette.setColor(group, QPalette::Text, toQColor(textColour));
+    }
+    if (palette != edit.palette()) {
+        edit.setPalette(palette);
+    }
 }
 
 // The whole-number filter: digits 0-9 only, spelled out because \d matched by Unicode properties
 // would also take full-width and other scripts' digits. A date takes no sign, so the minus sign
-// is refused too. QLineEdit applies the validator to pasted text as to typed text and refuses a
-// paste that does not pass whole. One validator, made when the first box needs it, serves every
+// is refused too. QLineEdit applies the validator to pasted text as to typed text: a paste is
+// first cut to the room the length limit leaves, and what remains is refused whole unless every
+// character passes. One validator, made when the first box needs it, serves every
 // whole-number box of the window.
 class WholeNumberValidator {
 public:
@@ -95,7 +107,7 @@ QWidget* makeLineEdit(const ControlRow& row, QWidget* container,
                       WholeNumberValidator& wholeNumbers) {
     auto* edit = new QLineEdit(container);
     edit->setAlignment(horizontalAlignment(row.alignment) | Qt::AlignVCenter);
-    setEditColours(*edit, row.colour);
+    setEditColours(*edit, row.colour, true);
     if ((row.flags & kWholeNumber) != 0) {
         edit->setValidator(wholeNumbers.get());
     }
@@ -113,7 +125,7 @@ QWidget* makeTextBox(const ControlRow& row, QWidget* container) {
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setTabChangesFocus(true);
-    setEditColours(*box, row.colour);
+    setEditColours(*box, row.colour, (row.flags & kDisabled) != 0);
     return box;
 }
 

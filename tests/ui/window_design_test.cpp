@@ -78,8 +78,13 @@ void checkFont(const QWidget& control, FontKind font) {
     QVERIFY(!actual.underline());
 }
 
-void checkEditColours(const QWidget& edit, Rgb text) {
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled}) {
+// A box that is never disabled needs its colours only in the active and inactive states.
+void checkEditColours(const QWidget& edit, Rgb text, bool canBeDisabled) {
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (group == QPalette::Disabled && !canBeDisabled) {
+            continue;
+        }
         QCOMPARE(edit.palette().color(group, QPalette::Text), toColour(text));
         QCOMPARE(edit.palette().color(group, QPalette::Base), kWhiteColour);
     }
@@ -135,7 +140,7 @@ void checkKind(QWidget& control, const ControlRow& row) {
         QVERIFY(edit->text().isEmpty());
         QVERIFY(edit->hasFrame());
         QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, horizontal(row.alignment));
-        checkEditColours(*edit, row.colour);
+        checkEditColours(*edit, row.colour, true);
         QCOMPARE(edit->maxLength(), row.maxLength > 0 ? row.maxLength : 32767);
         if ((row.flags & kWholeNumber) != 0) {
             checkWholeNumberFilter(*edit);
@@ -151,7 +156,7 @@ void checkKind(QWidget& control, const ControlRow& row) {
         QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        checkEditColours(*box, row.colour);
+        checkEditColours(*box, row.colour, false);
         return;
     }
     case ControlKind::Button: {

@@ -1,0 +1,351 @@
+// What reaches the birthday box by typing, pasting, an input method or the program's own setText,
+// and what the calculate button makes of it: the prompt, a cleared chart, the groups found with
+// the values cleared, or the whole chart. One table, each row starting from a full chart of
+// another date so that every outcome shows.
+
+#include "engine/field_names.h"
+#include "modal_watcher.h"
+#include "ui/main_window.h"
+#include "ui/main_window_design.h"
+#include "ui/qt_text.h"
+
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include <array>
+#include <memory>
+
+using namespace orvelle;
+using namespace orvelle::ui;
+
+namespace {
+
+enum class Entry {
+    Typed,       // key events with text, sent to the window as the keyboard sends them
+    Pasted,      // `before` typed, then the input from the clipboard with Ctrl+V
+    InputMethod, // `before` typed, then the input committed by an input method
+    SetDirectly, // QLineEdit::setText, which no filter sees
+};
+
+enum class Outcome { Prompt, Cleared, Stopped, Charted };
+
+// Groups first (ab, cd, ef, gh), then the fourteen values in chart order.
+constexpr std::array<std::string_view, 18> kChartFields = {
+    engine::field::kDay,         engine::field::kMonth,      engine::field::kYearHigh,
+    engine::field::kYearLow,     engine::field::kDaySum,     engine::field::kMonthSum,
+    engine::field::kYearHighSum, engine::field::kYearLowSum, engine::field::kDayMonthSum,
+    engine::field::kYearSum,     engine::field::kRootNumber, engine::field::kOuterS,
+    engine::field::kOuterT,      engine::field::kOuterU,     engine::field::kOuterV,
+    engine::field::kOuterP,      engine::field::kOuterQ,     engine::field::kOuterR};
+
+// Worked out by hand from the chart rules, in kChartFields order.
+const QStringList kChartOf19851023 = {"23", "10", "19", "85", "5", "1", "1", "4", "6",
+                                      "5",  "2",  "2",  "7",  "6", "9", "7", "8", "6"};
+
+// Stands in the chart before each row; no row of the table yields it.
+const QString kEarlierDate = QStringLiteral("20240607");
+
+constexpr qsizetype kMegabyte = qsizetype{1} << 20;
+
+QString megabyteOf(const QString& piece) {
+    return piece.repeated(kMegabyte / piece.size() + 1).left(kMegabyte);
+}
+
+QStringList clearedChart() {
+    return QStringList(static_cast<qsizetype>(kChartFields.size()), QString());
+}
+
+// The groups a birthday of fewer than four digit pairs leaves: ef, gh, cd in the order found.
+QStringList stoppedChart(const QString& ef, const QString& gh = {}, const QString& cd = {}) {
+    QStringList chart = clearedChart();
+    chart[1] = cd;
+    chart[2] = ef;
+    chart[3] = gh;
+    return chart;
+}
+
+// Keyboards send control characters with their own keys; everything outside ASCII comes with
+// no key code, as a layout for another script delivers it.
+Qt::Key keyFor(QChar character) {
+    switch (character.unicode()) {
+    case u'\t':
+        return Qt::Key_Tab;
+    case u'\n':
+        return Qt::Key_Return;
+    default:
+        break;
+    }
+    const bool printableAscii = character.unicode() >= 0x20 && character.unicode() < 0x7f;
+    return printableAscii ? static_cast<Qt::Key>(character.toUpper().unicode()) : Qt::Key_unknown;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entry)
+Q_DECLARE_METATYPE(Outcome)
+
+class BadInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void enterThenCalculate_data();
+    void enterThenCalculate();
+
+private:
+    QLineEdit* field(std::string_view name) const;
+    QLineEdit* birthday() const { return field(engine::field::kBirthday); }
+    QStringList chartTexts() const;
+    void type(const QString& keys) const;
+    void enter(Entry entry, const QString& before, const QString& input) const;
+
+    std::unique_ptr<MainWindow> window_;
+};
+
+void BadInputTest::initTestCase() {
+    QCoreApplication::setApplicationName(QStringLiteral("Orvelle"));
+}
+
+void BadInputTest::init() {
+    window_ = std::make_unique<MainWindow>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    birthday()->setText(kEarlierDate);
+    QTest::mouseClick(findControl<QPushButton>(*window_, kCalculateButton), Qt::LeftButton);
+    QVERIFY(!field(engine::field::kOuterR)->text().isEmpty());
+    // The user clears the box and clicks into it; the click on 推算 had taken the focus.
+    birthday()->clear();
+    QTest::mouseClick(birthday(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), birthday());
+}
+
+void BadInputTest::cleanup() {
+    window_.reset();
+    QGuiApplication::clipboard()->clear();
+}
+
+QLineEdit* BadInputTest::field(std::string_view name) const {
+    auto* edit = findControl<QLineEdit>(*window_, name);
+    if (!edit) {
+        qFatal("no edit box %s", name.data());
+    }
+    return edit;
+}
+
+QStringList BadInputTest::chartTexts() const {
+    QStringList texts;
+    for (const std::string_view name : kChartFields) {
+        texts << field(name)->text();
+    }
+    return texts;
+}
+
+void BadInputTest::type(const QString& keys) const {
+    for (qsizetype at = 0; at < keys.size();) {
+        // A character outside the BMP arrives as one event carrying both surrogates.
+        const qsizetype units =
+            keys.at(at).isHighSurrogate() && at + 1 < keys.size() ? qsizetype{2} : qsizetype{1};
+        const QChar first = keys.at(at);
+        const QString text = first == u'\n' ? QStringLiteral("\r") : keys.mid(at, units);
+        QTest::sendKeyEvent(QTest::Click, window_->windowHandle(), keyFor(first), text,
+                            Qt::NoModifier);
+        at += units;
+    }
+}
+
+void BadInputTest::enter(Entry entry, const QString& before, const QString& input) const {
+    switch (entry) {
+    case Entry::Typed:
+        type(input);
+        break;
+    case Entry::Pasted:
+        type(before);
+        QGuiApplication::clipboard()->setText(input);
+        QTest::keySequence(window_->windowHandle(), QKeySequence::Paste);
+        break;
+    case Entry::InputMethod: {
+        type(before);
+        QInputMethodEvent commit;
+        commit.setCommitString(input);
+        QApplication::sendEvent(QApplication::focusWidget(), &commit);
+        break;
+    }
+    case Entry::SetDirectly:
+        birthday()->setText(input);
+        break;
+    }
+}
+
+void BadInputTest::enterThenCalculate_data() {
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("fieldText");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QStringList>("chart");
+
+    const QString date = QStringLiteral("19851023");
+    const QString none;
+    const auto row = [](const char* name, Entry entry, const QString& before, const QString& input,
+                        const QString& fieldText, Outcome outcome, const QStringList& chart) {
+        QTest::newRow(name) << entry << before << input << fieldText << outcome << chart;
+    };
+    const auto prompt = [&](const char* name, Entry entry, const QString& before,
+                            const QString& input) {
+        row(name, entry, before, input, QString(), Outcome::Prompt, {});
+    };
+    const auto cleared = [&](const char* name, Entry entry, const QString& before,
+                             const QString& input, const QString& fieldText) {
+        row(name, entry, before, input, fieldText, Outcome::Cleared, clearedChart());
+    };
+    const auto charted = [&](const char* name, Entry entry, const QString& before,
+                             const QString& input) {
+        row(name, entry, before, input, date, Outcome::Charted, kChartOf19851023);
+    };
+
+    using enum Entry;
+    // Typing: every refused keystroke simply drops out.
+    prompt("typed: nothing", Typed, none, none);
+    prompt("typed: spaces", Typed, none, QStringLiteral("        "));
+    cleared("typed: 7 digits", Typed, none, QStringLiteral("1985102"), QStringLiteral("1985102"));
+    charted("typed: 9 digits, the ninth refused", Typed, none, QStringLiteral("198510239"));
+    prompt("typed: letters", Typed, none, QStringLiteral("abcdefghXYZ"));
+    charted("typed: letters between digits", Typed, none, QStringLiteral("19a85B10z23"));
+    prompt("typed: full-width digits", Typed, none, QStringLiteral("１９８５１０２３"));
+    cleared("typed: full-width then ASCII digits", Typed, none, QStringLiteral("１９８５1985"),
+            QStringLiteral("1985"));
+    prompt("typed: Thai digits", Typed, none, QStringLiteral("๑๙๘๕๑๐๒๓"));
+    charted("typed: date with dashes", Typed, none, QStringLiteral("1985-10-23"));
+    charted("typed: date with slashes", Typed, none, QStringLiteral("1985/10/23"));
+    charted("typed: date with dots", Typed, none, QStringLiteral("1985.10.23"));
+    charted("typed: signs", Typed, none, QStringLiteral("-1985+1023"));
+    prompt("typed: Chinese", Typed, none, QStringLiteral("一九八五年十月"));
+    charted("typed: non-GBK between digits", Typed, none, QStringLiteral("1985ก10한23"));
+    prompt("typed: emoji", Typed, none, QStringLiteral("😀🎂"));
+    charted("typed: emoji between digits", Typed, none, QStringLiteral("19😀85🎂1023"));
+    // Tab moves the focus on to 推算, which ignores the digits after it.
+    cleared("typed: tab", Typed, none, QStringLiteral("1985\t1023"), QStringLiteral("1985"));
+    charted("typed: Return", Typed, none, QStringLiteral("1985\n1023"));
+    charted("typed: NUL", Typed, none, QStringLiteral("1985") + QChar(0) + QStringLiteral("1023"));
+
+    // Pasting: what fits into the room left must be digits only, or the whole paste is refused;
+    // whatever lies past the room is dropped before that test.
+    prompt("pasted: empty clipboard", Pasted, none, none);
+    prompt("pasted: spaces", Pasted, none, QStringLiteral("        "));
+    cleared("pasted: 7 digits", Pasted, none, QStringLiteral("1985102"), QStringLiteral("1985102"));
+    charted("pasted: 9 digits, cut at 8", Pasted, none, QStringLiteral("198510239"));
+    charted("pasted: after typed digits", Pasted, QStringLiteral("1985"), QStringLiteral("1023"));
+    cleared("pasted: refused whole after typed digits", Pasted, QStringLiteral("1985"),
+            QStringLiteral("1a23"), QStringLiteral("1985"));
+    row("pasted: into a full box", Pasted, date, QStringLiteral("9"), date, Outcome::Charted,
+        kChartOf19851023);
+    prompt("pasted: letters", Pasted, none, QStringLiteral("abcdefgh"));
+    prompt("pasted: one letter among 8", Pasted, none, QStringLiteral("1985102a"));
+    prompt("pasted: full-width digits", Pasted, none, QStringLiteral("１９８５１０２３"));
+    prompt("pasted: date with dashes", Pasted, none, QStringLiteral("1985-10-23"));
+    prompt("pasted: date with slashes", Pasted, none, QStringLiteral("1985/10/23"));
+    prompt("pasted: date with dots", Pasted, none, QStringLiteral("1985.10.23"));
+    prompt("pasted: non-GBK and 7 digits", Pasted, none, QStringLiteral("ก1985102"));
+    // The cut at 8 leaves half of the emoji, which the filter refuses.
+    prompt("pasted: 7 digits and an emoji", Pasted, none, QStringLiteral("1985102😀"));
+    prompt("pasted: tab", Pasted, none, QStringLiteral("\t19851023"));
+    prompt("pasted: newline inside", Pasted, none, QStringLiteral("1985\n1023"));
+    prompt("pasted: NUL inside", Pasted, none,
+           QStringLiteral("1985") + QChar(0) + QStringLiteral("1023"));
+    // A line copied with its line break: the break lies past the room and never counts.
+    charted("pasted: 8 digits and a newline", Pasted, none, QStringLiteral("19851023\n"));
+    charted("pasted: 8 digits and letters", Pasted, none, QStringLiteral("19851023abc"));
+    charted("pasted: megabyte of digits", Pasted, none, megabyteOf(date));
+    charted("pasted: megabyte of digits after typed digits", Pasted, QStringLiteral("1985"),
+            megabyteOf(QStringLiteral("1023")));
+    prompt("pasted: megabyte of mixed text", Pasted, none,
+           megabyteOf(QStringLiteral("19a8五😀５-\t85")));
+    charted("pasted: megabyte of mixed text after 8 digits", Pasted, none,
+            date + megabyteOf(QStringLiteral("a五😀５-\t")));
+
+    // An input method commits through the same filter and limit as typing.
+    charted("input method: digits", InputMethod, none, date);
+    charted("input method: 9 digits, cut at 8", InputMethod, none, QStringLiteral("198510239"));
+    prompt("input method: full-width digits", InputMethod, none,
+           QStringLiteral("１９８５１０２３"));
+    prompt("input method: Chinese date", InputMethod, none, QStringLiteral("1985年10月23日"));
+    cleared("input method: emoji after typed digits", InputMethod, QStringLiteral("1985"),
+            QStringLiteral("😀"), QStringLiteral("1985"));
+
+    // setText skips the filter but not the limit of 8 UTF-16 units; the length the calculation
+    // checks is in code page 936 bytes, where a character GBK lacks counts 1 and Chinese 2.
+    row("set: non-GBK and 7 digits", SetDirectly, none, QStringLiteral("ก1985102"),
+        QStringLiteral("ก1985102"), Outcome::Stopped,
+        stoppedChart(QStringLiteral("19"), QStringLiteral("85"), QStringLiteral("10")));
+    row("set: Chinese and 6 digits", SetDirectly, none, QStringLiteral("年198510"),
+        QStringLiteral("年198510"), Outcome::Stopped,
+        stoppedChart(QStringLiteral("19"), QStringLiteral("85"), QStringLiteral("10")));
+    cleared("set: emoji and 7 digits, cut to emoji and 6", SetDirectly, none,
+            QStringLiteral("😀1985102"), QStringLiteral("😀198510"));
+    row("set: 7 digits and an emoji, cut inside the emoji", SetDirectly, none,
+        QStringLiteral("1234567😀"), QStringLiteral("1234567") + QChar(0xD83D), Outcome::Stopped,
+        stoppedChart(QStringLiteral("12"), QStringLiteral("34"), QStringLiteral("56")));
+    cleared("set: 8 full-width digits", SetDirectly, none, QStringLiteral("１９８５１０２３"),
+            QStringLiteral("１９８５１０２３"));
+    row("set: 1985-1-2", SetDirectly, none, QStringLiteral("1985-1-2"), QStringLiteral("1985-1-2"),
+        Outcome::Stopped, stoppedChart(QStringLiteral("19"), QStringLiteral("85")));
+    row("set: 8 letters", SetDirectly, none, QStringLiteral("abcdefgh"), QStringLiteral("abcdefgh"),
+        Outcome::Stopped, stoppedChart({}));
+    row("set: NUL inside", SetDirectly, none,
+        QStringLiteral("1985") + QChar(0) + QStringLiteral("102"),
+        QStringLiteral("1985") + QChar(0) + QStringLiteral("102"), Outcome::Stopped,
+        stoppedChart(QStringLiteral("19"), QStringLiteral("85"), QStringLiteral("10")));
+    row("set: spaces", SetDirectly, none, QStringLiteral("        "), QStringLiteral("        "),
+        Outcome::Stopped, stoppedChart({}));
+    row("set: megabyte of digits", SetDirectly, none, megabyteOf(date), date, Outcome::Charted,
+        kChartOf19851023);
+    cleared("set: megabyte of mixed text", SetDirectly, none,
+            megabyteOf(QStringLiteral("1985年10月23日")), QStringLiteral("1985年10月"));
+}
+
+void BadInputTest::enterThenCalculate() {
+    QFETCH(Entry, entry);
+    QFETCH(QString, before);
+    QFETCH(QString, input);
+    QFETCH(QString, fieldText);
+    QFETCH(Outcome, outcome);
+    QFETCH(QStringList, chart);
+
+    const QStringList earlierChart = chartTexts();
+    enter(entry, before, input);
+    QCOMPARE(birthday()->text(), fieldText);
+
+    QString shownTitle;
+    QString shownText;
+    const bool prompted = test::whileModalOpen(
+        [&] {
+            QTest::mouseClick(findControl<QPushButton>(*window_, kCalculateButton), Qt::LeftButton);
+        },
+        [&](QWidget& modal) {
+            if (const auto* box = qobject_cast<QMessageBox*>(&modal)) {
+                shownTitle = box->windowTitle();
+                shownText = box->text();
+            }
+        });
+
+    QCOMPARE(prompted, outcome == Outcome::Prompt);
+    if (prompted) {
+        QCOMPARE(shownText, QStringLiteral("请填入生日或日期"));
+        QCOMPARE(shownTitle, QStringLiteral("Orvelle"));
+        QCOMPARE(chartTexts(), earlierChart);
+    } else {
+        QCOMPARE(chartTexts(), chart);
+    }
+    // The calculation only reads the box.
+    QCOMPARE(birthday()->text(), fieldText);
+}
+
+QTEST_MAIN(BadInputTest)
+#include "bad_input_test.moc"
