@@ -9,9 +9,9 @@
 #include "ui/analysis_window.h"
 #include "ui/diagram_window.h"
 #include "ui/main_window.h"
-#include "ui/yahei_font.h"
 #include "ui/main_window_design.h"
 #include "ui/qt_text.h"
+#include "ui/yahei_font.h"
 
 #include <QApplication>
 #include <QDir>
