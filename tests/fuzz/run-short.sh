@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs each fuzz target of a build folder configured with -DORVELLE_FUZZ=ON for the given
+# number of seconds; builds nothing. The corpus grows in <build folder>/fuzz-corpus from the
+# committed seeds; a crash, leak or timeout is saved in <build folder>/fuzz-artifacts and
+# makes the script exit non-zero.
+set -euo pipefail
+
+if [ $# -ne 2 ]; then
+    echo "usage: $0 <build folder> <seconds per target>" >&2
+    exit 2
+fi
+build=$(cd "$1" && pwd)
+seconds=$2
+seeds=$(cd "$(dirname "$0")" && pwd)/seeds
+
+# target name and -max_len: long enough for every branch, short enough that a backtracking
+# pattern stays far below the timeout.
+targets=(
+    "calculate_command 64"
+    "pattern_matcher 128"
+)
+
+status=0
+for entry in "${targets[@]}"; do
+    read -r name max_len <<<"$entry"
+    fuzzer=$build/tests/fuzz/fuzz_$name
+    if [ ! -x "$fuzzer" ]; then
+        echo "missing $fuzzer: build it first" >&2
+        status=1
+        continue
+    fi
+    corpus=$build/fuzz-corpus/$name
+    artifacts=$build/fuzz-artifacts/$name
+    mkdir -p "$corpus" "$artifacts"
+    echo "== fuzz_$name for ${seconds}s"
+    # The first folder takes new inputs; the seed folder is only read.
+    if ! "$fuzzer" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
+        -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" "$seeds/$name" \
+        >"$artifacts/last-run.log" 2>&1; then
+        echo "fuzz_$name failed; log: $artifacts/last-run.log" >&2
+        tail -n 40 "$artifacts/last-run.log" >&2
+        status=1
+    else
+        grep -E '^stat::number_of_executed_units|^Done' "$artifacts/last-run.log" || true
+    fi
+done
+exit "$status"
