@@ -36,6 +36,12 @@ inline constexpr std::array<std::string_view, 14> kValueFields = {
     kDaySum, kMonthSum, kYearHighSum, kYearLowSum, kDayMonthSum, kYearSum, kRootNumber,
     kOuterS, kOuterT,   kOuterU,      kOuterV,     kOuterP,      kOuterQ,  kOuterR};
 
+// All eighteen chart fields: the groups, then the values in chart order.
+inline constexpr std::array<std::string_view, 18> kChartFields = {
+    kDay,         kMonth,      kYearHigh,    kYearLow, kDaySum,     kMonthSum,
+    kYearHighSum, kYearLowSum, kDayMonthSum, kYearSum, kRootNumber, kOuterS,
+    kOuterT,      kOuterU,     kOuterV,      kOuterP,  kOuterQ,     kOuterR};
+
 // All eighteen chart fields in the order a wrong-length birthday clears them (note l before k).
 inline constexpr std::array<std::string_view, 18> kClearOrder = {
     kDay,        kMonth,       kYearHigh,    kYearLow, kDaySum,     kMonthSum,

@@ -14,18 +14,9 @@ namespace {
 
 using testing::MemoryForm;
 
-// The eighteen chart fields in the order of the chart letters ab cd ef gh i j k l m n o s t
-// u v p q r, for comparing a whole chart at once.
-const std::vector<std::string_view> kChartFields = {
-    field::kDay,         field::kMonth,    field::kYearHigh,    field::kYearLow,
-    field::kDaySum,      field::kMonthSum, field::kYearHighSum, field::kYearLowSum,
-    field::kDayMonthSum, field::kYearSum,  field::kRootNumber,  field::kOuterS,
-    field::kOuterT,      field::kOuterU,   field::kOuterV,      field::kOuterP,
-    field::kOuterQ,      field::kOuterR};
-
 std::vector<std::string> chartOf(const MemoryForm& form) {
     std::vector<std::string> values;
-    for (const auto name : kChartFields) {
+    for (const auto name : field::kChartFields) {
         values.push_back(form.fieldText(name));
     }
     return values;

@@ -1,5 +1,7 @@
 #include "pattern/pattern_matcher.h"
 
+#include "nothing_served.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -28,14 +30,8 @@ TEST(PatternMatcher, CutsABirthdayIntoTwoDigitGroupsWithDefaultOptions) {
 
 TEST(PatternMatcher, FreshInstanceServesNothing) {
     const PatternMatcher matcher;
-    int position = 7;
     EXPECT_EQ(matcher.currentPattern(), "");
-    EXPECT_EQ(matcher.matchCount(), 0);
-    EXPECT_EQ(matcher.matchText(1, &position), "");
-    EXPECT_EQ(position, -1);
-    EXPECT_EQ(matcher.subMatchText(1, 1), "");
-    EXPECT_EQ(matcher.subMatchCount(), 0);
-    EXPECT_EQ(matcher.replace("x"), "");
+    test_support::expectNothingServed(matcher);
 }
 
 TEST(PatternMatcher, IgnoresLetterCaseUnlessAskedNotTo) {

@@ -1,3 +1,4 @@
+#include "nothing_served.h"
 #include "pattern/pattern_matcher.h"
 #include "pattern/regex_engine.h"
 
@@ -10,15 +11,7 @@
 namespace orvelle::pattern {
 namespace {
 
-void expectNothingServed(const PatternMatcher& matcher) {
-    int position = 7;
-    EXPECT_EQ(matcher.matchCount(), 0);
-    EXPECT_EQ(matcher.matchText(1, &position), "");
-    EXPECT_EQ(position, -1);
-    EXPECT_EQ(matcher.subMatchText(1, 1), "");
-    EXPECT_EQ(matcher.subMatchCount(), 0);
-    EXPECT_EQ(matcher.replace("x"), "");
-}
+using test_support::expectNothingServed;
 
 class UncompilablePattern : public testing::TestWithParam<const char*> {};
 

@@ -8,6 +8,7 @@
 #include "ui/main_window.h"
 #include "ui/main_window_design.h"
 #include "ui/qt_text.h"
+#include "window_controls.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -33,14 +34,7 @@ enum class Entry {
 
 enum class Outcome { Prompt, Cleared, Stopped, Charted };
 
-// Groups first (ab, cd, ef, gh), then the fourteen values in chart order.
-constexpr std::array<std::string_view, 18> kChartFields = {
-    engine::field::kDay,         engine::field::kMonth,      engine::field::kYearHigh,
-    engine::field::kYearLow,     engine::field::kDaySum,     engine::field::kMonthSum,
-    engine::field::kYearHighSum, engine::field::kYearLowSum, engine::field::kDayMonthSum,
-    engine::field::kYearSum,     engine::field::kRootNumber, engine::field::kOuterS,
-    engine::field::kOuterT,      engine::field::kOuterU,     engine::field::kOuterV,
-    engine::field::kOuterP,      engine::field::kOuterQ,     engine::field::kOuterR};
+using engine::field::kChartFields;
 
 // Worked out by hand from the chart rules, in kChartFields order.
 const QStringList kChartOf19851023 = {"23", "10", "19", "85", "5", "1", "1", "4", "6",
@@ -132,19 +126,11 @@ void BadInputTest::cleanup() {
 }
 
 QLineEdit* BadInputTest::field(std::string_view name) const {
-    auto* edit = findControl<QLineEdit>(*window_, name);
-    if (!edit) {
-        qFatal("no edit box %s", name.data());
-    }
-    return edit;
+    return testing::requireControl<QLineEdit>(*window_, name);
 }
 
 QStringList BadInputTest::chartTexts() const {
-    QStringList texts;
-    for (const std::string_view name : kChartFields) {
-        texts << field(name)->text();
-    }
-    return texts;
+    return testing::chartTexts(*window_);
 }
 
 void BadInputTest::type(const QString& keys) const {

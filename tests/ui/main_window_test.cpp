@@ -7,6 +7,7 @@
 #include "ui/main_window.h"
 #include "ui/main_window_design.h"
 #include "ui/qt_text.h"
+#include "window_controls.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -111,19 +112,11 @@ void MainWindowTest::cleanup() {
 }
 
 QLineEdit* MainWindowTest::field(std::string_view name) const {
-    auto* edit = findControl<QLineEdit>(*window_, name);
-    if (!edit) {
-        qFatal("no edit box %s", name.data());
-    }
-    return edit;
+    return testing::requireControl<QLineEdit>(*window_, name);
 }
 
 QPushButton* MainWindowTest::button(std::string_view name) const {
-    auto* found = findControl<QPushButton>(*window_, name);
-    if (!found) {
-        qFatal("no button %s", name.data());
-    }
-    return found;
+    return testing::requireControl<QPushButton>(*window_, name);
 }
 
 void MainWindowTest::type(const QString& text) const {

@@ -16,6 +16,7 @@
 #include "ui/main_window_design.h"
 #include "ui/plate_board.h"
 #include "ui/qt_text.h"
+#include "window_controls.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -55,14 +56,7 @@ constexpr int kClicksPerOpening = 2;
 constexpr int kMaxCharacters = 12;
 constexpr qint64 kAllowedGrowthKiB = 2 * 1024;
 
-// Groups first (ab, cd, ef, gh), then the fourteen values.
-constexpr std::array<std::string_view, 18> kChartFields = {
-    engine::field::kDay,         engine::field::kMonth,      engine::field::kYearHigh,
-    engine::field::kYearLow,     engine::field::kDaySum,     engine::field::kMonthSum,
-    engine::field::kYearHighSum, engine::field::kYearLowSum, engine::field::kDayMonthSum,
-    engine::field::kYearSum,     engine::field::kRootNumber, engine::field::kOuterS,
-    engine::field::kOuterT,      engine::field::kOuterU,     engine::field::kOuterV,
-    engine::field::kOuterP,      engine::field::kOuterQ,     engine::field::kOuterR};
+using engine::field::kChartFields;
 constexpr std::size_t kGroupCount = 4;
 
 // The kinds of character a random birthday is made of. Small fixed sets of Chinese and emoji,
@@ -276,27 +270,15 @@ void SoakTest::warmUp() {
 }
 
 QLineEdit* SoakTest::field(std::string_view name) const {
-    auto* edit = findControl<QLineEdit>(*window_, name);
-    if (!edit) {
-        qFatal("no edit box %s", name.data());
-    }
-    return edit;
+    return testing::requireControl<QLineEdit>(*window_, name);
 }
 
 QPushButton* SoakTest::mainButton(std::string_view name) const {
-    auto* button = findControl<QPushButton>(*window_, name);
-    if (!button) {
-        qFatal("no button %s", name.data());
-    }
-    return button;
+    return testing::requireControl<QPushButton>(*window_, name);
 }
 
 QStringList SoakTest::chartTexts() const {
-    QStringList texts;
-    for (const std::string_view name : kChartFields) {
-        texts << field(name)->text();
-    }
-    return texts;
+    return testing::chartTexts(*window_);
 }
 
 void SoakTest::openAnalysisWindow() {
