@@ -6,19 +6,12 @@
 #include "ui/qt_text.h"
 #include "ui/window_builder.h"
 
-#include <QPushButton>
-
 namespace orvelle::ui {
 
 DiagramWindow::DiagramWindow(QWidget* parent) : QDialog(parent) {
     applyWindowDesign(*this, kDiagramWindowDesign);
     board_ = findControl<PlateBoard>(*this, kDiagramBoard);
-    for (int digit = 1; digit <= static_cast<int>(kPickerButtonNames.size()); ++digit) {
-        const auto name = kPickerButtonNames[static_cast<std::size_t>(digit - 1)];
-        if (const QPushButton* button = findControl<QPushButton>(*this, name)) {
-            connect(button, &QPushButton::clicked, this, [this, digit] { showPlate(digit); });
-        }
-    }
+    connectPickerButtons(*this, [this](int digit) { showPlate(digit); });
     showPlate(1);
 }
 

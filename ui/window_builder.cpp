@@ -192,4 +192,14 @@ void applyWindowDesign(QWidget& window, const WindowDesign& design) {
     buildControls(window, design.controls);
 }
 
+void connectPickerButtons(QWidget& window, const std::function<void(int)>& show) {
+    for (int digit = 1; digit <= static_cast<int>(kPickerButtonNames.size()); ++digit) {
+        const auto name = kPickerButtonNames[static_cast<std::size_t>(digit - 1)];
+        if (const QPushButton* button = findControl<QPushButton>(window, name)) {
+            QObject::connect(button, &QPushButton::clicked, &window,
+                             [show, digit] { show(digit); });
+        }
+    }
+}
+
 } // namespace orvelle::ui
