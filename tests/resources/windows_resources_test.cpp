@@ -36,6 +36,17 @@ protected:
         resources = readResourceFile(readBinaryFile(std::string(resFile)));
     }
 
+    // The manifest of the script compiled for a 64-bit build.
+    static std::string amd64Manifest() {
+        const std::vector<Resource> amd64 =
+            readResourceFile(readBinaryFile(std::string(ORVELLE_RES_FILE_AMD64)));
+        const Resource* found = findResource(amd64, manifestType, 1);
+        if (found == nullptr) {
+            throw std::runtime_error("no manifest in the 64-bit resources");
+        }
+        return {found->data.begin(), found->data.end()};
+    }
+
     // The resource's data; fails the test (by throwing) when the resource is missing.
     const std::vector<unsigned char>& data(std::uint16_t type, std::uint16_t name) const {
         const Resource* found = findResource(resources, type, name);
@@ -224,6 +235,26 @@ TEST_F(WindowsResources, ManifestNamesX86ProgramAndOnlyCommonControls6) {
     for (const char* request : {"<trustInfo", "<application", "<compatibility", "dpiAware"}) {
         EXPECT_EQ(manifest.find(request), std::string::npos) << request;
     }
+}
+
+// A 64-bit executable that named "x86" would not start: both identities name its own processor,
+// and the manifest is otherwise the same.
+TEST_F(WindowsResources, ManifestOfA64BitBuildNamesAmd64) {
+    const std::vector<unsigned char>& bytes = data(manifestType, 1);
+    const std::string x86(bytes.begin(), bytes.end());
+    const std::string amd64 = amd64Manifest();
+
+    const auto identities = assemblyIdentities(amd64);
+    ASSERT_EQ(identities.size(), 2u) << amd64;
+    for (const auto& identity : identities) {
+        EXPECT_EQ(identity.at("processorArchitecture"), "amd64");
+    }
+    std::string expected = x86;
+    for (auto at = expected.find("\"x86\""); at != std::string::npos;
+         at = expected.find("\"x86\"", at)) {
+        expected.replace(at, 5, "\"amd64\"");
+    }
+    EXPECT_EQ(amd64, expected);
 }
 
 } // namespace
