@@ -159,20 +159,37 @@ QWidget* makeControl(const ControlRow& row, QWidget* container,
     return new QWidget(container);
 }
 
+// Where a control's children are placed from: a panel's thin border lies outside the area its
+// children are measured in, while the window and the group box measure from their own corner.
+struct Container {
+    QWidget* widget;
+    QPoint innerCorner;
+};
+
+Container containerOf(QWidget* control, ControlKind kind) {
+    if (kind == ControlKind::Panel) {
+        const int border = static_cast<QFrame*>(control)->frameWidth();
+        return {control, QPoint(border, border)};
+    }
+    return {control, QPoint()};
+}
+
 void buildControls(QWidget& window, std::span<const ControlRow> rows) {
     WholeNumberValidator wholeNumbers(window);
-    std::map<std::string_view, QWidget*> containers;
+    std::map<std::string_view, Container> containers;
     for (const ControlRow& row : rows) {
         const auto found = containers.find(row.parent);
-        QWidget* container = found != containers.end() ? found->second : &window;
-        QWidget* control = makeControl(row, container, wholeNumbers);
+        const Container container =
+            found != containers.end() ? found->second : Container{&window, QPoint()};
+        QWidget* control = makeControl(row, container.widget, wholeNumbers);
         control->setObjectName(toQString(row.name));
-        control->setGeometry(row.x, row.y, row.width, row.height);
+        control->setGeometry(
+            QRect(row.x, row.y, row.width, row.height).translated(container.innerCorner));
         if (row.font == FontKind::YaHei) {
             control->setFont(yaheiFont());
         }
         control->setEnabled((row.flags & kDisabled) == 0);
-        containers.emplace(row.name, control);
+        containers.emplace(row.name, containerOf(control, row.kind));
     }
 }
 

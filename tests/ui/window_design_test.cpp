@@ -2,6 +2,7 @@
 // under its container, with its place, size, caption, colours, font, alignment, state and
 // input settings; and the windows share one fixed-size frame.
 
+#include "engine/field_names.h"
 #include "ui/analysis_window.h"
 #include "ui/analysis_window_design.h"
 #include "ui/diagram_window.h"
@@ -185,6 +186,7 @@ private slots:
     void controlsMatchDesign_data();
     void controlsMatchDesign();
     void panelsLieBeneathWhatIsDrawnOnThem();
+    void chartFieldsInsidePanelsLineUpWithTheirNeighbours();
     void multiLineCaptionsFitTheirRectangles();
     void yaheiStandsInWithAnInstalledCjkSans();
 
@@ -282,7 +284,12 @@ void WindowDesignTest::controlsMatchDesign() {
         design.parent.empty() ? s.window : findControl<QWidget>(*s.window, design.parent);
     QVERIFY(container);
     QCOMPARE(control.parentWidget(), container);
-    QCOMPARE(control.geometry(), QRect(design.x, design.y, design.width, design.height));
+    // Positions count from the container's inner corner: inside a panel's border.
+    const auto* panel = qobject_cast<const QFrame*>(container);
+    const int border =
+        panel && !qobject_cast<const QGroupBox*>(container) ? panel->frameWidth() : 0;
+    QCOMPARE(control.geometry(),
+             QRect(design.x + border, design.y + border, design.width, design.height));
     QVERIFY(control.isVisibleTo(s.window));
     QCOMPARE(control.isEnabled(), (design.flags & kDisabled) == 0);
     checkFont(control, design.font);
@@ -290,6 +297,22 @@ void WindowDesignTest::controlsMatchDesign() {
         return;
     }
     checkKind(control, design);
+}
+
+// The cup's fields line up across containers only when the panels' borders are counted: n stands
+// above q, o above r, and o at the height of s, t, u and v.
+void WindowDesignTest::chartFieldsInsidePanelsLineUpWithTheirNeighbours() {
+    QWidget& window = *mainWindow_;
+    const auto place = [&window](std::string_view name) {
+        const QWidget* field = findControl<QWidget>(window, name);
+        return field ? QRect(field->mapTo(&window, QPoint()), field->size()) : QRect();
+    };
+    namespace field = orvelle::engine::field;
+    QCOMPARE(place(field::kYearSum).left(), place(field::kOuterQ).left());
+    QCOMPARE(place(field::kRootNumber).left(), place(field::kOuterR).left());
+    for (const auto outer : {field::kOuterS, field::kOuterT, field::kOuterU, field::kOuterV}) {
+        QCOMPARE(place(field::kRootNumber).top(), place(outer).top());
+    }
 }
 
 void WindowDesignTest::panelsLieBeneathWhatIsDrawnOnThem() {
