@@ -10,11 +10,14 @@
 #include "window_controls.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -62,7 +65,23 @@ struct ShownBox {
     QMessageBox::Icon icon = QMessageBox::Critical;
     QList<QMessageBox::StandardButton> buttons;
     Qt::WindowModality modality = Qt::NonModal;
+    // Every line of the text stands on one line of the box, none wrapped.
+    bool linesWhole = false;
+    bool fitsOnScreen = false;
 };
+
+// Whether the message label is wide enough for each line of its text.
+bool showsLinesWhole(const QMessageBox& box) {
+    const auto* label = box.findChild<const QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) {
+        return false;
+    }
+    const QFontMetrics metrics(label->font());
+    const QStringList lines = box.text().split(QLatin1Char('\n'));
+    return std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+        return metrics.horizontalAdvance(line) <= label->contentsRect().width();
+    });
+}
 
 } // namespace
 
@@ -154,6 +173,9 @@ ShownBox MainWindowTest::clickForMessageBox(std::string_view buttonName) const {
                                  shown.format = box->textFormat();
                                  shown.icon = box->icon();
                                  shown.modality = box->windowModality();
+                                 shown.linesWhole = showsLinesWhole(*box);
+                                 shown.fitsOnScreen =
+                                     box->width() <= box->screen()->availableGeometry().width();
                                  for (QAbstractButton* boxButton : box->buttons()) {
                                      shown.buttons << box->standardButton(boxButton);
                                  }
@@ -287,6 +309,11 @@ void MainWindowTest::referenceButtons() {
         QCOMPARE(shown.icon, QMessageBox::NoIcon);
         QCOMPARE(shown.buttons, QList<QMessageBox::StandardButton>({QMessageBox::Ok}));
         QCOMPARE(shown.modality, Qt::ApplicationModal);
+        QVERIFY(shown.fitsOnScreen);
+        // The tables keep their space-aligned columns; only the one-paragraph texts wrap.
+        if (body.contains(QStringLiteral("\r\n"))) {
+            QVERIFY(shown.linesWhole);
+        }
     }
     QCOMPARE(chartTexts(), chart);
     QCOMPARE(birthday()->text(), QStringLiteral("19851023"));
