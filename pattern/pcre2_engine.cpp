@@ -1,5 +1,6 @@
 #include "pattern/pcre2_engine.h"
 
+#include "pattern/ecmascript_syntax.h"
 #include "pattern/match_collection.h"
 #include "pattern/pcre2_handles.h"
 #include "pattern/replacement.h"
@@ -28,9 +29,14 @@ constexpr std::uint64_t kStepBudgetPerUnit = 16;
 // Offsets and counts are handed out as int.
 constexpr std::size_t kMaxSubjectUnits = INT_MAX - 1;
 
-constexpr std::uint32_t kCompileOptions =
-    PCRE2_UTF | PCRE2_ALT_BSUX | PCRE2_MATCH_UNSET_BACKREF | PCRE2_ALLOW_EMPTY_CLASS |
-    PCRE2_DOLLAR_ENDONLY | PCRE2_NEVER_UCP | PCRE2_NEVER_BACKSLASH_C | PCRE2_AUTO_CALLOUT;
+// PCRE2_NO_AUTO_POSSESS: PCRE2 would otherwise turn a repeat such as [a-z]* before [0-9] into a
+// possessive one, which scans the rest of the subject in one step at every starting point,
+// unseen by the limits above, so that a search of a long subject could run for minutes.
+// Left as written, every character the repeat gives back is a counted step.
+constexpr std::uint32_t kCompileOptions = PCRE2_UTF | PCRE2_ALT_BSUX | PCRE2_MATCH_UNSET_BACKREF |
+                                          PCRE2_ALLOW_EMPTY_CLASS | PCRE2_DOLLAR_ENDONLY |
+                                          PCRE2_NEVER_UCP | PCRE2_NEVER_BACKSLASH_C |
+                                          PCRE2_AUTO_CALLOUT | PCRE2_NO_AUTO_POSSESS;
 
 struct StepBudget {
     std::uint64_t remaining;
@@ -132,6 +138,9 @@ bool Pcre2Engine::compile() {
         options |= PCRE2_MULTILINE;
     }
     const std::u16string units = toUtf16(pattern_);
+    if (usesSyntaxOutsideEcmaScript(units)) {
+        return false;
+    }
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
     // char16_t and PCRE2's 16-bit unit have the same size and representation.

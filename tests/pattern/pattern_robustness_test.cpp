@@ -23,8 +23,42 @@ TEST_P(UncompilablePattern, FailsTheSearchAndServesNothing) {
     expectNothingServed(matcher);
 }
 
-INSTANTIATE_TEST_SUITE_P(Patterns, UncompilablePattern,
+INSTANTIATE_TEST_SUITE_P(Malformed, UncompilablePattern,
                          testing::Values("(", "a)", "[a", "[z-a]", "a{2,1}", "*", "a**"));
+
+// Constructs that PCRE2 knows and JavaScript refuses: possessive quantifiers, atomic groups,
+// verbs, inline options, comments, recursion and conditions.
+INSTANTIATE_TEST_SUITE_P(OutsideEcmaScript, UncompilablePattern,
+                         testing::Values("a*+b", "a++", "a?+", "a{2}+", "a{2,}?+", "(?>a*)b",
+                                         "(*atomic:a*)b", "(*LIMIT_MATCH=5)a", "(?i)a", "(?#note)a",
+                                         "a(?R)?", "(a)(?(1)b|c)"));
+
+// JavaScript patterns that look like the refused constructs still compile and match.
+struct LookalikeCase {
+    const char* pattern;
+    const char* subject;
+    const char* firstMatch;
+};
+
+class EcmaScriptLookalike : public testing::TestWithParam<LookalikeCase> {};
+
+TEST_P(EcmaScriptLookalike, CompilesAndMatches) {
+    PatternMatcher matcher;
+    ASSERT_TRUE(matcher.search(GetParam().pattern, GetParam().subject));
+    ASSERT_GE(matcher.matchCount(), 1);
+    EXPECT_EQ(matcher.matchText(1), GetParam().firstMatch);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, EcmaScriptLookalike,
+    testing::Values(LookalikeCase{"a+?", "aa", "a"}, LookalikeCase{"a{2}?", "aaa", "aa"},
+                    LookalikeCase{"[*+]+", "x*+y", "*+"}, LookalikeCase{"\\*+", "x**", "**"},
+                    LookalikeCase{"a{,2}+", "a{,2}}", "a{,2}}"},
+                    LookalikeCase{"(?:ab)+", "abab", "abab"}, LookalikeCase{"(?=a)a", "ba", "a"},
+                    LookalikeCase{"(?!b)\\w", "ba", "a"}, LookalikeCase{"(?<=a)b", "abb", "b"},
+                    LookalikeCase{"(?<!a)b", "abb", "b"},
+                    LookalikeCase{"(?<year>\\d{4})", "in 1985", "1985"},
+                    LookalikeCase{"[(?>]+", "x(?>", "(?>"}, LookalikeCase{"\\(?>", "a>", ">"}));
 
 TEST(PatternMatcherInput, EmptyPatternMatchesEmptyTextAtEveryCharacter) {
     PatternMatcher matcher;
@@ -77,6 +111,7 @@ TEST(PatternMatcherInput, ReadsEachMalformedUtf8ByteAsOneReplacementCharacter) {
 // counts as failed.
 struct BacktrackingCase {
     const char* name;
+    const char* pattern;
     std::string subject;
 };
 
@@ -88,7 +123,7 @@ class CatastrophicBacktracking : public testing::TestWithParam<BacktrackingCase>
 
 TEST_P(CatastrophicBacktracking, EndsAsAFailedSearch) {
     PatternMatcher matcher;
-    EXPECT_FALSE(matcher.search("(a+)+$", GetParam().subject));
+    EXPECT_FALSE(matcher.search(GetParam().pattern, GetParam().subject));
     expectNothingServed(matcher);
 }
 
@@ -102,10 +137,14 @@ std::string repeated(const std::string& piece, int times) {
 
 INSTANTIATE_TEST_SUITE_P(
     Subjects, CatastrophicBacktracking,
-    testing::Values(BacktrackingCase{"OneLongRun", std::string(10000, 'a') + "b"},
-                    // Each run stays below the per-start limit; only the whole search is
-                    // too costly.
-                    BacktrackingCase{"ManyShortRuns", repeated(std::string(18, 'a') + "!", 500)}),
+    testing::Values(
+        BacktrackingCase{"OneLongRun", "(a+)+$", std::string(10000, 'a') + "b"},
+        // Each run stays below the per-start limit; only the whole search is
+        // too costly.
+        BacktrackingCase{"ManyShortRuns", "(a+)+$", repeated(std::string(18, 'a') + "!", 500)},
+        // A repeat that could be matched possessively would scan the rest of the
+        // megabyte afresh from every starting point.
+        BacktrackingCase{"RepeatBeforeAnAbsentClass", "[a-z]*[0-9]", std::string(1 << 20, 'a')}),
     [](const testing::TestParamInfo<BacktrackingCase>& info) { return info.param.name; });
 
 TEST(PatternMatcherEngineFactory, SearchFailsQuietlyWithoutAnEngine) {
