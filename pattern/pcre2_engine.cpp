@@ -22,7 +22,10 @@ constexpr std::uint32_t kHeapLimitKibibytes = 64 * 1024;
 // PCRE2 restarts its match limit at every starting point, so a pattern that backtracks a
 // little below that limit at each of many starting points would still run for minutes. The
 // whole run is therefore also bounded by a count of steps (callouts at every pattern item),
-// growing with the subject so that large ordinary searches finish.
+// growing with the subject so that large ordinary searches finish. Between two callouts PCRE2
+// may run through many characters at once (a repeat inside a lookahead scans to its end, and
+// a lookahead is never re-entered), so each step also costs the distance the match position
+// moved since the previous one.
 constexpr std::uint64_t kBaseStepBudget = 10'000'000;
 constexpr std::uint64_t kStepBudgetPerUnit = 16;
 
@@ -40,14 +43,21 @@ constexpr std::uint32_t kCompileOptions = PCRE2_UTF | PCRE2_ALT_BSUX | PCRE2_MAT
 
 struct StepBudget {
     std::uint64_t remaining;
+    PCRE2_SIZE lastPosition = 0;
 };
 
-int spendStep(pcre2_callout_block*, void* budget) {
+int spendStep(pcre2_callout_block* callout, void* budget) {
     auto& steps = *static_cast<StepBudget*>(budget);
-    if (steps.remaining == 0) {
+    const PCRE2_SIZE at = callout->current_position;
+    const std::uint64_t moved =
+        at > steps.lastPosition ? at - steps.lastPosition : steps.lastPosition - at;
+    steps.lastPosition = at;
+    const std::uint64_t cost = 1 + moved;
+    if (steps.remaining < cost) {
+        steps.remaining = 0;
         return PCRE2_ERROR_CALLOUT;
     }
-    --steps.remaining;
+    steps.remaining -= cost;
     return 0;
 }
 

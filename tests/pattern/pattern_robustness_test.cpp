@@ -144,7 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
         BacktrackingCase{"ManyShortRuns", "(a+)+$", repeated(std::string(18, 'a') + "!", 500)},
         // A repeat that could be matched possessively would scan the rest of the
         // megabyte afresh from every starting point.
-        BacktrackingCase{"RepeatBeforeAnAbsentClass", "[a-z]*[0-9]", std::string(1 << 20, 'a')}),
+        BacktrackingCase{"RepeatBeforeAnAbsentClass", "[a-z]*[0-9]", std::string(1 << 20, 'a')},
+        // A lookahead is never re-entered: its repeat runs to the end of the letters in one
+        // go, from every starting point.
+        BacktrackingCase{"RepeatInsideALookahead", "(?=[a-z]*)[0-9]", std::string(1 << 20, 'a')}),
     [](const testing::TestParamInfo<BacktrackingCase>& info) { return info.param.name; });
 
 TEST(PatternMatcherEngineFactory, SearchFailsQuietlyWithoutAnEngine) {
