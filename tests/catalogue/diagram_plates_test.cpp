@@ -24,6 +24,8 @@ struct PlateCase {
     const PlateBytes* named;
     int width;
     int height;
+    // The size the plate is drawn and compressed to come near.
+    std::size_t aimedBytes;
 };
 
 void PrintTo(const PlateCase& plate, std::ostream* out) {
@@ -31,15 +33,15 @@ void PrintTo(const PlateCase& plate, std::ostream* out) {
 }
 
 const PlateCase kPlates[] = {
-    {1, &orvelle::catalogue::DiagramPlate11, 733, 624},
-    {2, &orvelle::catalogue::DiagramPlate22, 657, 563},
-    {3, &orvelle::catalogue::DiagramPlate33, 674, 507},
-    {4, &orvelle::catalogue::DiagramPlate44, 760, 640},
-    {5, &orvelle::catalogue::DiagramPlate55, 765, 663},
-    {6, &orvelle::catalogue::DiagramPlate66, 673, 596},
-    {7, &orvelle::catalogue::DiagramPlate77, 707, 593},
-    {8, &orvelle::catalogue::DiagramPlate88, 716, 641},
-    {9, &orvelle::catalogue::DiagramPlate99, 706, 631},
+    {1, &orvelle::catalogue::DiagramPlate11, 733, 624, 47965},
+    {2, &orvelle::catalogue::DiagramPlate22, 657, 563, 41237},
+    {3, &orvelle::catalogue::DiagramPlate33, 674, 507, 47460},
+    {4, &orvelle::catalogue::DiagramPlate44, 760, 640, 59806},
+    {5, &orvelle::catalogue::DiagramPlate55, 765, 663, 46180},
+    {6, &orvelle::catalogue::DiagramPlate66, 673, 596, 43124},
+    {7, &orvelle::catalogue::DiagramPlate77, 707, 593, 54557},
+    {8, &orvelle::catalogue::DiagramPlate88, 716, 641, 50148},
+    {9, &orvelle::catalogue::DiagramPlate99, 706, 631, 43776},
 };
 
 struct Component {
@@ -265,6 +267,16 @@ TEST_P(DiagramPlateFile, IsOneProgressiveJfifFileEndingAtItsLength) {
     EXPECT_FALSE(layout.hasApp1);
     EXPECT_FALSE(layout.hasComment);
     EXPECT_FALSE(layout.hasRestartInterval);
+}
+
+// Within a tenth of the size aimed at, and never past 60 KB: a plate much larger carries noise
+// the text does not need, a much smaller one has lost the crispness of its strokes.
+TEST_P(DiagramPlateFile, ComesNearItsAimedSize) {
+    const PlateCase& plate = GetParam();
+    const std::size_t size = diagramPlate(plate.digit).size();
+    EXPECT_LE(size, 60u * 1024u);
+    EXPECT_GE(size * 10, plate.aimedBytes * 9);
+    EXPECT_LE(size * 10, plate.aimedBytes * 11);
 }
 
 TEST_P(DiagramPlateFile, DecodesToItsPixelSize) {
