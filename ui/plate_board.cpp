@@ -30,6 +30,9 @@ void PlateBoard::paintEvent(QPaintEvent* /*event*/) {
     const QSize size = picture_.deviceIndependentSize().toSize();
     const QPoint corner((width() - size.width()) / 2, (height() - size.height()) / 2);
     QPainter painter(this);
+    // At one device pixel per logical pixel nothing is scaled. On a high-density screen the
+    // plate is enlarged with the window; filtering keeps its strokes even at fractional scales.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(corner, picture_);
 }
 
