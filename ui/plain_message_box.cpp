@@ -2,7 +2,9 @@
 
 #include "engine/form.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -30,6 +32,10 @@ public:
         // Plain text, so line breaks show as breaks and nothing is read as markup.
         setTextFormat(Qt::PlainText);
         setWindowModality(Qt::ApplicationModal);
+        // Some desktop themes put a tick on OK; the box shows its text and a bare button only.
+        if (QAbstractButton* ok = button(QMessageBox::Ok)) {
+            ok->setIcon(QIcon());
+        }
     }
 
 protected:

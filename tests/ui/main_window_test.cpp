@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -68,6 +69,20 @@ struct ShownBox {
     // Every line of the text stands on one line of the box, none wrapped.
     bool linesWhole = false;
     bool fitsOnScreen = false;
+    bool buttonIcon = true;
+};
+
+// A style that asks for icons on dialog buttons, as desktop themes on Linux do, so that a
+// plain box has to keep its OK button bare by itself.
+class IconButtonsStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) {
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
 };
 
 // Whether the message label is wide enough for each line of its text.
@@ -118,6 +133,7 @@ private:
 
 void MainWindowTest::initTestCase() {
     QCoreApplication::setApplicationName(QStringLiteral("Orvelle"));
+    QApplication::setStyle(new IconButtonsStyle);
 }
 
 void MainWindowTest::init() {
@@ -176,8 +192,10 @@ ShownBox MainWindowTest::clickForMessageBox(std::string_view buttonName) const {
                                  shown.linesWhole = showsLinesWhole(*box);
                                  shown.fitsOnScreen =
                                      box->width() <= box->screen()->availableGeometry().width();
+                                 shown.buttonIcon = false;
                                  for (QAbstractButton* boxButton : box->buttons()) {
                                      shown.buttons << box->standardButton(boxButton);
+                                     shown.buttonIcon |= !boxButton->icon().isNull();
                                  }
                              });
     return shown;
@@ -263,6 +281,7 @@ void MainWindowTest::emptyBirthdayShowsTheMessage() {
     QCOMPARE(shown.text, QStringLiteral("请填入生日或日期"));
     QCOMPARE(shown.title, QStringLiteral("Orvelle"));
     QCOMPARE(shown.icon, QMessageBox::NoIcon);
+    QVERIFY(!shown.buttonIcon);
     QCOMPARE(shown.buttons, QList<QMessageBox::StandardButton>({QMessageBox::Ok}));
     QCOMPARE(shown.modality, Qt::ApplicationModal);
     QCOMPARE(chartTexts(), chart);
@@ -308,6 +327,7 @@ void MainWindowTest::referenceButtons() {
         QCOMPARE(shown.format, Qt::PlainText);
         QCOMPARE(shown.icon, QMessageBox::NoIcon);
         QCOMPARE(shown.buttons, QList<QMessageBox::StandardButton>({QMessageBox::Ok}));
+        QVERIFY(!shown.buttonIcon);
         QCOMPARE(shown.modality, Qt::ApplicationModal);
         QVERIFY(shown.fitsOnScreen);
         // The tables keep their space-aligned columns; only the one-paragraph texts wrap.
