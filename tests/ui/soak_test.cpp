@@ -27,6 +27,7 @@
 #include <QtTest>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -226,6 +227,9 @@ private:
     void openDiagramWindow();
     void calculate(const QString& birthday);
     void warmUp();
+    // Runs one step the given number of times, stopping at the first failure; counts the phase
+    // as completed when nothing failed and returns the milliseconds it took.
+    qint64 runPhase(int times, const std::function<void()>& step);
 
     std::unique_ptr<MainWindow> window_;
     RandomBirthdays random_{kSeed};
@@ -363,37 +367,32 @@ void SoakTest::calculate(const QString& birthday) {
     ++outcomeCounts_[static_cast<std::size_t>(expected.outcome)];
 }
 
-void SoakTest::analysisWindowOpenedAndClosed() {
+qint64 SoakTest::runPhase(int times, const std::function<void()>& step) {
     QElapsedTimer clock;
     clock.start();
-    for (int opening = 0; opening < kWindowOpenings && !QTest::currentTestFailed(); ++opening) {
-        openAnalysisWindow();
+    for (int round = 0; round < times && !QTest::currentTestFailed(); ++round) {
+        step();
     }
     completedPhases_ += QTest::currentTestFailed() ? 0 : 1;
-    qInfo("%d analysis windows in %lld ms, resident %lld KiB", kWindowOpenings, clock.elapsed(),
+    return clock.elapsed();
+}
+
+void SoakTest::analysisWindowOpenedAndClosed() {
+    const qint64 elapsed = runPhase(kWindowOpenings, [this] { openAnalysisWindow(); });
+    qInfo("%d analysis windows in %lld ms, resident %lld KiB", kWindowOpenings, elapsed,
           residentKiB().value_or(-1));
 }
 
 void SoakTest::diagramWindowOpenedAndClosed() {
-    QElapsedTimer clock;
-    clock.start();
-    for (int opening = 0; opening < kWindowOpenings && !QTest::currentTestFailed(); ++opening) {
-        openDiagramWindow();
-    }
-    completedPhases_ += QTest::currentTestFailed() ? 0 : 1;
-    qInfo("%d diagram windows in %lld ms, resident %lld KiB", kWindowOpenings, clock.elapsed(),
+    const qint64 elapsed = runPhase(kWindowOpenings, [this] { openDiagramWindow(); });
+    qInfo("%d diagram windows in %lld ms, resident %lld KiB", kWindowOpenings, elapsed,
           residentKiB().value_or(-1));
 }
 
 void SoakTest::randomCalculations() {
-    QElapsedTimer clock;
-    clock.start();
-    for (int round = 0; round < kCalculations && !QTest::currentTestFailed(); ++round) {
-        calculate(random_.next());
-    }
-    completedPhases_ += QTest::currentTestFailed() ? 0 : 1;
+    const qint64 elapsed = runPhase(kCalculations, [this] { calculate(random_.next()); });
     qInfo("%d calculations in %lld ms: %d prompts, %d cleared, %d stopped, %d charted",
-          kCalculations, clock.elapsed(), outcomeCounts_[0], outcomeCounts_[1], outcomeCounts_[2],
+          kCalculations, elapsed, outcomeCounts_[0], outcomeCounts_[1], outcomeCounts_[2],
           outcomeCounts_[3]);
     // The mix must reach every outcome often, or the soak would test less than it claims.
     for (const int count : outcomeCounts_) {
