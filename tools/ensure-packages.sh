@@ -17,8 +17,15 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
 echo "Installing: ${missing[*]}"
-# Waits for another apt-get (a second build on the same machine) instead of failing on its lock.
+# Waits for another apt-get (a second build on the same machine) instead of failing on its lock:
+# dpkg's lock through apt's own timeout, the package lists' lock (which that timeout does not
+# cover) by trying the update again.
 wait_for_lock=(-o DPkg::Lock::Timeout=900)
-"${sudo[@]}" apt-get "${wait_for_lock[@]}" update -qq
+for attempt in $(seq 1 90); do
+    "${sudo[@]}" apt-get "${wait_for_lock[@]}" update -qq && break
+    [ "$attempt" -lt 90 ] || exit 1
+    echo "apt-get update failed (attempt $attempt), trying again in 10 s" >&2
+    sleep 10
+done
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${wait_for_lock[@]}" install -y -qq \
     --no-install-recommends "${missing[@]}"
