@@ -2,6 +2,8 @@
 #include "ui/main_window.h"
 #include "ui/yahei_font.h"
 
+#include <orvelle_version.h>
+
 #include <QApplication>
 
 // Opens the main window without waiting for it and runs the event loop until the user has
@@ -9,7 +11,7 @@
 // because QApplication requires them.
 int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Orvelle"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(ORVELLE_VERSION_TEXT));
     QApplication application(argc, argv);
     orvelle::ui::installApplicationFont();
     orvelle::ui::installApplicationIcon();

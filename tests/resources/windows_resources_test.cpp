@@ -26,15 +26,7 @@ constexpr std::uint16_t chinesePrc = 0x0804;
 
 class WindowsResources : public ::testing::Test {
 protected:
-    void SetUp() override {
-        constexpr std::string_view resFile = ORVELLE_RES_FILE;
-        if (resFile.empty()) {
-            GTEST_SKIP() << "i686-w64-mingw32-windres (Debian package binutils-mingw-w64-i686) "
-                            "or cpp was not found when the build was configured, so "
-                            "resources/orvelle.rc was not compiled";
-        }
-        resources = readResourceFile(readBinaryFile(std::string(resFile)));
-    }
+    void SetUp() override { resources = readResourceFile(readBinaryFile(ORVELLE_RES_FILE)); }
 
     // The manifest of the script compiled for a 64-bit build.
     static std::string amd64Manifest() {
