@@ -4,8 +4,8 @@
 #include "engine/field_names.h"
 #include "pattern/pattern_matcher.h"
 #include "text/code_page_936.h"
-#include "text/utf8.h"
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -18,59 +18,37 @@ void clearFields(Form& form, std::span<const std::string_view> fields) {
     }
 }
 
-// The character (not byte) at the given index, empty past the end.
-std::string_view characterAt(std::string_view text, std::size_t index) {
-    std::size_t offset = 0;
-    for (std::size_t i = 0; offset < text.size(); ++i) {
-        const std::size_t bytes = text::decodeUtf8At(text, offset).bytes;
-        if (i == index) {
-            return text.substr(offset, bytes);
-        }
-        offset += bytes;
-    }
-    return {};
-}
+// Where each derived value goes, in the order the chart is written: the four group sums,
+// the day-and-month and year sums, the root number, then the outer numbers.
+struct ValueField {
+    std::string_view field;
+    std::string BirthChart::*value;
+};
+constexpr std::array<ValueField, field::kValueFields.size()> kValueWrites = {{
+    {field::kDaySum, &BirthChart::i},
+    {field::kMonthSum, &BirthChart::j},
+    {field::kYearHighSum, &BirthChart::k},
+    {field::kYearLowSum, &BirthChart::l},
+    {field::kDayMonthSum, &BirthChart::m},
+    {field::kYearSum, &BirthChart::n},
+    {field::kRootNumber, &BirthChart::o},
+    {field::kOuterS, &BirthChart::s},
+    {field::kOuterT, &BirthChart::t},
+    {field::kOuterU, &BirthChart::u},
+    {field::kOuterV, &BirthChart::v},
+    {field::kOuterP, &BirthChart::p},
+    {field::kOuterQ, &BirthChart::q},
+    {field::kOuterR, &BirthChart::r},
+}};
 
-// Reduces the two operands and writes the digit into the field at once.
-void writeReduced(Form& form, std::string_view field, std::string_view x, std::string_view y) {
-    form.setFieldText(field, std::to_string(reduceDigitPair(x, y)));
-}
-
-// Writes the chart of the groups now standing in the group fields, stage by stage, each
-// stage reading its operands back from the fields.
+// Writes the chart of the groups now standing in the group fields, one value at a time.
 void writeChart(Form& form) {
     using namespace field;
-    const std::string ab = form.fieldText(kDay);
-    const std::string cd = form.fieldText(kMonth);
-    const std::string ef = form.fieldText(kYearHigh);
-    const std::string gh = form.fieldText(kYearLow);
-    writeReduced(form, kDaySum, characterAt(ab, 0), characterAt(ab, 1));
-    writeReduced(form, kMonthSum, characterAt(cd, 0), characterAt(cd, 1));
-    writeReduced(form, kYearHighSum, characterAt(ef, 0), characterAt(ef, 1));
-    writeReduced(form, kYearLowSum, characterAt(gh, 0), characterAt(gh, 1));
-
-    const std::string i = form.fieldText(kDaySum);
-    const std::string j = form.fieldText(kMonthSum);
-    const std::string k = form.fieldText(kYearHighSum);
-    const std::string l = form.fieldText(kYearLowSum);
-    writeReduced(form, kDayMonthSum, i, j);
-    writeReduced(form, kYearSum, k, l);
-
-    const std::string m = form.fieldText(kDayMonthSum);
-    const std::string n = form.fieldText(kYearSum);
-    writeReduced(form, kRootNumber, m, n);
-    writeReduced(form, kOuterS, i, m);
-    writeReduced(form, kOuterT, j, m);
-    writeReduced(form, kOuterU, k, n);
-    writeReduced(form, kOuterV, l, n);
-
-    const std::string o = form.fieldText(kRootNumber);
-    writeReduced(form, kOuterP, n, o);
-    writeReduced(form, kOuterQ, m, o);
-
-    const std::string p = form.fieldText(kOuterP);
-    const std::string q = form.fieldText(kOuterQ);
-    writeReduced(form, kOuterR, p, q);
+    const BirthChart chart = computeBirthChart(form.fieldText(kYearHigh), form.fieldText(kYearLow),
+                                               form.fieldText(kMonth), form.fieldText(kDay));
+    for (const ValueField& write : kValueWrites) {
+        form.setFieldText(write.field, chart.*write.value);
+    }
 }
 
 // Runs with a matcher already made; the caller destroys it afterwards.
