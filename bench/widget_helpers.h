@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/qt_text.h"
+#include "ui/window_builder.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

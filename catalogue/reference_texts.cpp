@@ -24,9 +24,4 @@ const ReferenceEntry& referenceEntry(ReferenceKey key) {
     return ReferenceTexts[static_cast<std::size_t>(key)];
 }
 
-void showReference(ReferenceKey key, engine::Form& form) {
-    const ReferenceEntry& entry = referenceEntry(key);
-    form.showMessageBox(entry.body, engine::kMessageBoxOk, entry.title);
-}
-
 } // namespace orvelle::catalogue

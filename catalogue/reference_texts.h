@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/form.h"
-
 #include <array>
 #include <string_view>
 
@@ -31,9 +29,5 @@ struct ReferenceEntry {
 extern const std::array<ReferenceEntry, 10> ReferenceTexts;
 
 const ReferenceEntry& referenceEntry(ReferenceKey key);
-
-// Shows the entry in a plain OK message box (body as the message, title as the caption, no
-// owner) and returns once the user has closed it.
-void showReference(ReferenceKey key, engine::Form& form);
 
 } // namespace orvelle::catalogue

@@ -8,20 +8,24 @@
 #include <QPlainTextEdit>
 
 namespace orvelle::ui {
+namespace {
 
-AnalysisWindow::AnalysisWindow(QWidget* parent) : QDialog(parent) {
-    applyWindowDesign(*this, kAnalysisWindowDesign);
-    textBox_ = findControl<QPlainTextEdit>(*this, kAnalysisTextBox);
-    connectPickerButtons(*this, [this](int number) { showAnalysis(number); });
+// Builds the window's controls and wires its buttons; returns the text box.
+QPlainTextEdit& build(AnalysisWindow& window) {
+    const BuiltControls controls = applyWindowDesign(window, kAnalysisWindowDesign);
+    connectPickerButtons(controls, window, [&window](int number) { window.showAnalysis(number); });
+    return controls.get<QPlainTextEdit>(kAnalysisTextBox);
+}
+
+} // namespace
+
+AnalysisWindow::AnalysisWindow(QWidget* parent) : QDialog(parent), textBox_(build(*this)) {
     showAnalysis(1);
 }
 
 void AnalysisWindow::showAnalysis(int number) {
-    if (!textBox_) {
-        return;
-    }
-    textBox_->setPlainText(toDisplayText(catalogue::analysisText(number)));
-    textBox_->moveCursor(QTextCursor::Start);
+    textBox_.setPlainText(toDisplayText(catalogue::analysisText(number)));
+    textBox_.moveCursor(QTextCursor::Start);
 }
 
 } // namespace orvelle::ui

@@ -19,7 +19,7 @@ public:
     void showAnalysis(int number);
 
 private:
-    QPlainTextEdit* textBox_;
+    QPlainTextEdit& textBox_;
 };
 
 } // namespace orvelle::ui

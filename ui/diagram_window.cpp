@@ -3,22 +3,26 @@
 #include "catalogue/diagram_plates.h"
 #include "ui/diagram_window_design.h"
 #include "ui/plate_board.h"
-#include "ui/qt_text.h"
 #include "ui/window_builder.h"
 
 namespace orvelle::ui {
+namespace {
 
-DiagramWindow::DiagramWindow(QWidget* parent) : QDialog(parent) {
-    applyWindowDesign(*this, kDiagramWindowDesign);
-    board_ = findControl<PlateBoard>(*this, kDiagramBoard);
-    connectPickerButtons(*this, [this](int digit) { showPlate(digit); });
+// Builds the window's controls and wires its buttons; returns the board.
+PlateBoard& build(DiagramWindow& window) {
+    const BuiltControls controls = applyWindowDesign(window, kDiagramWindowDesign);
+    connectPickerButtons(controls, window, [&window](int digit) { window.showPlate(digit); });
+    return controls.get<PlateBoard>(kDiagramBoard);
+}
+
+} // namespace
+
+DiagramWindow::DiagramWindow(QWidget* parent) : QDialog(parent), board_(build(*this)) {
     showPlate(1);
 }
 
 void DiagramWindow::showPlate(int digit) {
-    if (board_) {
-        board_->setPlate(catalogue::diagramPlate(digit));
-    }
+    board_.setPlate(catalogue::diagramPlate(digit));
 }
 
 } // namespace orvelle::ui

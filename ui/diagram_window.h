@@ -17,7 +17,7 @@ public:
     void showPlate(int digit);
 
 private:
-    PlateBoard* board_;
+    PlateBoard& board_;
 };
 
 } // namespace orvelle::ui

@@ -1,13 +1,11 @@
 #include "ui/main_window.h"
 
-#include "catalogue/reference_texts.h"
 #include "engine/calculate_command.h"
 #include "engine/field_names.h"
 #include "ui/analysis_window.h"
 #include "ui/diagram_window.h"
 #include "ui/main_window_design.h"
-#include "ui/qt_text.h"
-#include "ui/window_builder.h"
+#include "ui/show_reference.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,25 +45,20 @@ template <typename Window> void openModally() {
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent), form_(*this) {
-    applyWindowDesign(*this, kMainWindowDesign);
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent), controls_(applyWindowDesign(*this, kMainWindowDesign)), form_(controls_) {
     connectActions();
     // Digits typed right after start-up land in the birthday box.
-    if (QLineEdit* birthday = findControl<QLineEdit>(*this, engine::field::kBirthday)) {
-        birthday->setFocus();
-    }
+    controls_.get<QLineEdit>(engine::field::kBirthday).setFocus();
 }
 
 void MainWindow::connectActions() {
     const auto onClick = [this](std::string_view buttonName, auto action) {
-        if (const QPushButton* button = findControl<QPushButton>(*this, buttonName)) {
-            connect(button, &QPushButton::clicked, this, action);
-        }
+        connect(&controls_.get<QPushButton>(buttonName), &QPushButton::clicked, this, action);
     };
     onClick(kCalculateButton, [this] { engine::CalculateCommand(form_); });
     for (const ReferenceButton& reference : kReferenceButtons) {
-        onClick(reference.name,
-                [this, key = reference.key] { catalogue::showReference(key, form_); });
+        onClick(reference.name, [this, key = reference.key] { showReference(key, form_); });
     }
     onClick(kAnalysisButton, [] { openModally<AnalysisWindow>(); });
     onClick(kDiagramButton, [] { openModally<DiagramWindow>(); });

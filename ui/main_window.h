@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/main_window_form.h"
+#include "ui/window_builder.h"
 
 #include <QWidget>
 
@@ -17,6 +18,7 @@ public:
 private:
     void connectActions();
 
+    const BuiltControls controls_;
     MainWindowForm form_;
 };
 

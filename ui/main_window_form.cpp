@@ -1,40 +1,44 @@
 #include "ui/main_window_form.h"
 
-#include "ui/plain_message_box.h"
+#include "engine/field_names.h"
+#include "ui/main_window_design.h"
+#include "ui/message_dialog.h"
 #include "ui/qt_text.h"
+#include "ui/window_builder.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QWidget>
 
 namespace orvelle::ui {
 
-QLineEdit* MainWindowForm::field(std::string_view fieldName) const {
-    if (fields_.empty()) {
-        for (QLineEdit* edit : window_.findChildren<QLineEdit*>()) {
-            fields_.emplace(edit->objectName().toStdString(), edit);
-        }
+MainWindowForm::MainWindowForm(const BuiltControls& controls) {
+    fields_.emplace(engine::field::kBirthday, &controls.get<QLineEdit>(engine::field::kBirthday));
+    for (const std::string_view name : engine::field::kChartFields) {
+        fields_.emplace(name, &controls.get<QLineEdit>(name));
     }
+}
+
+QLineEdit& MainWindowForm::field(std::string_view fieldName) const {
     const auto it = fields_.find(fieldName);
-    return it == fields_.end() ? nullptr : it->second;
+    if (it == fields_.end()) {
+        missingControl(kMainWindowDesign.title, fieldName, "QLineEdit");
+    }
+    return *it->second;
 }
 
 std::string MainWindowForm::fieldText(std::string_view fieldName) const {
-    const QLineEdit* edit = field(fieldName);
-    return edit ? edit->text().toStdString() : std::string();
+    return field(fieldName).text().toStdString();
 }
 
 void MainWindowForm::setFieldText(std::string_view fieldName, std::string_view text) {
-    if (QLineEdit* edit = field(fieldName)) {
-        edit->setText(toQString(text));
-    }
+    field(fieldName).setText(toQString(text));
 }
 
 int MainWindowForm::showMessageBox(std::string_view message, int /*style*/,
                                    std::optional<std::string_view> caption,
                                    std::optional<engine::OwnerWindow> /*owner*/) {
     const QString title = caption ? toQString(*caption) : QCoreApplication::applicationName();
-    return showPlainMessageBox(toDisplayText(message), title);
+    return showMessageDialog(toDisplayText(message), title);
 }
 
 } // namespace orvelle::ui

@@ -2,25 +2,25 @@
 
 #include "engine/form.h"
 
-#include <functional>
 #include <map>
-#include <string>
+#include <string_view>
 
 class QLineEdit;
-class QWidget;
 
 namespace orvelle::ui {
+
+class BuiltControls;
 
 // The main window as the calculate command and the reference texts see it: its edit boxes
 // addressed by their names, and plain message boxes.
 class MainWindowForm final : public engine::Form {
 public:
-    explicit MainWindowForm(QWidget& window) : window_(window) {}
+    // Takes the birthday box and the eighteen chart fields from the built window.
+    explicit MainWindowForm(const BuiltControls& controls);
 
-    // Empty for a name that no edit box of the window has.
     std::string fieldText(std::string_view fieldName) const override;
     // Shown at once, whether the box is enabled or not; the box's input filter and length limit
-    // are for the user's typing only. A name without an edit box changes nothing.
+    // are for the user's typing only.
     void setFieldText(std::string_view fieldName, std::string_view text) override;
     // Every box has one OK button and no icon, as style 0 asks, the only style the program
     // uses. Without a caption the box is titled with the application's name. The box never has
@@ -29,12 +29,12 @@ public:
                        std::optional<engine::OwnerWindow> owner) override;
 
 private:
-    QLineEdit* field(std::string_view fieldName) const;
+    // The edit box of that name; stops the program for a name the window does not have.
+    QLineEdit& field(std::string_view fieldName) const;
 
-    QWidget& window_;
-    // The window's edit boxes by name, gathered on first use: a calculation reads and writes
-    // dozens of fields, and searching the widget tree for each one would dominate its cost.
-    mutable std::map<std::string, QLineEdit*, std::less<>> fields_;
+    // Resolved once: a calculation reads and writes dozens of fields, and searching the widget
+    // tree for each one would dominate its cost.
+    std::map<std::string_view, QLineEdit*, std::less<>> fields_;
 };
 
 } // namespace orvelle::ui

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
 
 #include <string_view>
@@ -15,11 +14,6 @@ inline QString toQString(std::string_view utf8) {
 // A stored text as a widget shows it: its CR LF line breaks become the single '\n' Qt breaks at.
 inline QString toDisplayText(std::string_view crlfText) {
     return toQString(crlfText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-// The control named in a design table, or null when there is none of that type.
-template <typename Widget> Widget* findControl(const QObject& window, std::string_view name) {
-    return window.findChild<Widget*>(toQString(name));
 }
 
 } // namespace orvelle::ui

@@ -174,7 +174,7 @@ Container containerOf(QWidget* control, ControlKind kind) {
     return {control, QPoint()};
 }
 
-void buildControls(QWidget& window, std::span<const ControlRow> rows) {
+void buildControls(QWidget& window, std::span<const ControlRow> rows, BuiltControls& built) {
     WholeNumberValidator wholeNumbers(window);
     std::map<std::string_view, Container> containers;
     for (const ControlRow& row : rows) {
@@ -190,12 +190,19 @@ void buildControls(QWidget& window, std::span<const ControlRow> rows) {
         }
         control->setEnabled((row.flags & kDisabled) == 0);
         containers.emplace(row.name, containerOf(control, row.kind));
+        built.add(row.name, *control);
     }
 }
 
 } // namespace
 
-void applyWindowDesign(QWidget& window, const WindowDesign& design) {
+void missingControl(std::string_view windowTitle, std::string_view name, const char* type) {
+    qFatal("The design of window \"%.*s\" has no %s named \"%.*s\"",
+           static_cast<int>(windowTitle.size()), windowTitle.data(), type,
+           static_cast<int>(name.size()), name.data());
+}
+
+BuiltControls applyWindowDesign(QWidget& window, const WindowDesign& design) {
     window.setWindowTitle(toQString(design.title));
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -206,16 +213,17 @@ void applyWindowDesign(QWidget& window, const WindowDesign& design) {
         const QRect place(QPoint(), clientSize);
         window.move(screen->availableGeometry().center() - place.center());
     }
-    buildControls(window, design.controls);
+    BuiltControls built(design.title);
+    buildControls(window, design.controls, built);
+    return built;
 }
 
-void connectPickerButtons(QWidget& window, const std::function<void(int)>& show) {
+void connectPickerButtons(const BuiltControls& controls, QObject& context,
+                          const std::function<void(int)>& show) {
     for (int digit = 1; digit <= static_cast<int>(kPickerButtonNames.size()); ++digit) {
         const auto name = kPickerButtonNames[static_cast<std::size_t>(digit - 1)];
-        if (const QPushButton* button = findControl<QPushButton>(window, name)) {
-            QObject::connect(button, &QPushButton::clicked, &window,
-                             [show, digit] { show(digit); });
-        }
+        QObject::connect(&controls.get<QPushButton>(name), &QPushButton::clicked, &context,
+                         [show, digit] { show(digit); });
     }
 }
 

@@ -1,6 +1,5 @@
 #include "catalogue/reference_texts.h"
 
-#include "engine/memory_form.h"
 #include "text/code_page_936.h"
 
 #include <gtest/gtest.h>
@@ -70,20 +69,6 @@ TEST(ReferenceTexts, SpacingAndMarksStandAsWritten) {
               "五行属性多 过犹不及 容易出问题    不缺五行 则是遗传性疾病");
     EXPECT_EQ(referenceEntry(K::MotherGenes).title, "母体基因N");
     EXPECT_EQ(referenceEntry(K::GenerationCycles).title, "木火土金水");
-}
-
-TEST(ReferenceTexts, ShowReferenceShowsOnePlainBoxAndWritesNothing) {
-    for (const ReferenceEntry& entry : ReferenceTexts) {
-        engine::testing::MemoryForm form;
-        showReference(entry.key, form);
-        ASSERT_EQ(form.messageBoxes.size(), 1u);
-        const auto& box = form.messageBoxes[0];
-        EXPECT_EQ(box.message, entry.body);
-        EXPECT_EQ(box.style, 0);
-        EXPECT_EQ(box.caption, std::string(entry.title));
-        EXPECT_FALSE(box.hasOwner);
-        EXPECT_TRUE(form.writes.empty());
-    }
 }
 
 } // namespace

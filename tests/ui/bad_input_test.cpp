@@ -7,13 +7,14 @@
 #include "modal_watcher.h"
 #include "ui/main_window.h"
 #include "ui/main_window_design.h"
+#include "ui/message_dialog.h"
 #include "ui/qt_text.h"
+#include "ui/window_builder.h"
 #include "window_controls.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -315,9 +316,9 @@ void BadInputTest::enterThenCalculate() {
             QTest::mouseClick(findControl<QPushButton>(*window_, kCalculateButton), Qt::LeftButton);
         },
         [&](QWidget& modal) {
-            if (const auto* box = qobject_cast<QMessageBox*>(&modal)) {
+            if (const auto* box = qobject_cast<MessageDialog*>(&modal)) {
                 shownTitle = box->windowTitle();
-                shownText = box->text();
+                shownText = box->message();
             }
         });
 

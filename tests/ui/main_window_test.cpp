@@ -6,13 +6,14 @@
 #include "modal_watcher.h"
 #include "ui/main_window.h"
 #include "ui/main_window_design.h"
+#include "ui/message_dialog.h"
 #include "ui/qt_text.h"
 #include "window_controls.h"
 
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -62,9 +63,12 @@ struct ShownBox {
     bool opened = false;
     QString title;
     QString text;
+    // The text as the box lays it out, with the line breaks it added.
+    QString shownLines;
     Qt::TextFormat format = Qt::AutoText;
-    QMessageBox::Icon icon = QMessageBox::Critical;
-    QList<QMessageBox::StandardButton> buttons;
+    // Labels showing a picture: an icon beside the text.
+    int pictures = -1;
+    QDialogButtonBox::StandardButtons buttons;
     Qt::WindowModality modality = Qt::NonModal;
     // Every line of the text stands on one line of the box, none wrapped.
     bool linesWhole = false;
@@ -85,16 +89,12 @@ public:
     }
 };
 
-// Whether the message label is wide enough for each line of its text.
-bool showsLinesWhole(const QMessageBox& box) {
-    const auto* label = box.findChild<const QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (label == nullptr) {
-        return false;
-    }
-    const QFontMetrics metrics(label->font());
-    const QStringList lines = box.text().split(QLatin1Char('\n'));
-    return std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
-        return metrics.horizontalAdvance(line) <= label->contentsRect().width();
+// Whether the message label is wide enough for each line it shows, none of them wrapped.
+bool showsLinesWhole(const QLabel& label) {
+    const QFontMetrics metrics(label.font());
+    const QStringList lines = label.text().split(QLatin1Char('\n'));
+    return !label.wordWrap() && std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+        return metrics.horizontalAdvance(line) <= label.contentsRect().width();
     });
 }
 
@@ -179,25 +179,33 @@ void MainWindowTest::calculate(const QString& date) const {
 
 ShownBox MainWindowTest::clickForMessageBox(std::string_view buttonName) const {
     ShownBox shown;
-    shown.opened =
-        test::whileModalOpen([&] { QTest::mouseClick(button(buttonName), Qt::LeftButton); },
-                             [&](QWidget& modal) {
-                                 const auto* box = qobject_cast<QMessageBox*>(&modal);
-                                 QVERIFY(box);
-                                 shown.title = box->windowTitle();
-                                 shown.text = box->text();
-                                 shown.format = box->textFormat();
-                                 shown.icon = box->icon();
-                                 shown.modality = box->windowModality();
-                                 shown.linesWhole = showsLinesWhole(*box);
-                                 shown.fitsOnScreen =
-                                     box->width() <= box->screen()->availableGeometry().width();
-                                 shown.buttonIcon = false;
-                                 for (QAbstractButton* boxButton : box->buttons()) {
-                                     shown.buttons << box->standardButton(boxButton);
-                                     shown.buttonIcon |= !boxButton->icon().isNull();
-                                 }
-                             });
+    shown.opened = test::whileModalOpen(
+        [&] { QTest::mouseClick(button(buttonName), Qt::LeftButton); },
+        [&](QWidget& modal) {
+            const auto* box = qobject_cast<MessageDialog*>(&modal);
+            QVERIFY(box);
+            const auto* label =
+                box->findChild<const QLabel*>(QLatin1String(MessageDialog::kTextName));
+            const auto* buttons =
+                box->findChild<const QDialogButtonBox*>(QLatin1String(MessageDialog::kButtonsName));
+            QVERIFY(label && buttons);
+            shown.title = box->windowTitle();
+            shown.text = box->message();
+            shown.shownLines = label->text();
+            shown.format = label->textFormat();
+            shown.pictures = 0;
+            for (const QLabel* any : box->findChildren<const QLabel*>()) {
+                shown.pictures += any->pixmap().isNull() ? 0 : 1;
+            }
+            shown.modality = box->windowModality();
+            shown.linesWhole = showsLinesWhole(*label);
+            shown.fitsOnScreen = box->width() <= box->screen()->availableGeometry().width();
+            shown.buttons = buttons->standardButtons();
+            shown.buttonIcon = false;
+            for (QAbstractButton* boxButton : buttons->buttons()) {
+                shown.buttonIcon |= !boxButton->icon().isNull();
+            }
+        });
     return shown;
 }
 
@@ -280,9 +288,9 @@ void MainWindowTest::emptyBirthdayShowsTheMessage() {
     QVERIFY(shown.opened);
     QCOMPARE(shown.text, QStringLiteral("请填入生日或日期"));
     QCOMPARE(shown.title, QStringLiteral("Orvelle"));
-    QCOMPARE(shown.icon, QMessageBox::NoIcon);
+    QCOMPARE(shown.pictures, 0);
     QVERIFY(!shown.buttonIcon);
-    QCOMPARE(shown.buttons, QList<QMessageBox::StandardButton>({QMessageBox::Ok}));
+    QCOMPARE(shown.buttons, QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
     QCOMPARE(shown.modality, Qt::ApplicationModal);
     QCOMPARE(chartTexts(), chart);
 }
@@ -325,14 +333,21 @@ void MainWindowTest::referenceButtons() {
         QCOMPARE(shown.text, QString(body).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         // Plain text, so each '\n' shows as a line break.
         QCOMPARE(shown.format, Qt::PlainText);
-        QCOMPARE(shown.icon, QMessageBox::NoIcon);
-        QCOMPARE(shown.buttons, QList<QMessageBox::StandardButton>({QMessageBox::Ok}));
+        QCOMPARE(shown.pictures, 0);
+        QCOMPARE(shown.buttons, QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
         QVERIFY(!shown.buttonIcon);
         QCOMPARE(shown.modality, Qt::ApplicationModal);
         QVERIFY(shown.fitsOnScreen);
-        // The tables keep their space-aligned columns; only the one-paragraph texts wrap.
-        if (body.contains(QStringLiteral("\r\n"))) {
-            QVERIFY(shown.linesWhole);
+        // The tables keep their space-aligned columns. A one-line list too wide for the box
+        // breaks only after its "//" separators: each line but the last ends with one.
+        QVERIFY(shown.linesWhole);
+        if (!body.contains(QStringLiteral("\r\n"))) {
+            const QStringList lines = shown.shownLines.split(QLatin1Char('\n'));
+            QVERIFY2(lines.size() > 1, "the one-line lists are wider than the box");
+            for (qsizetype line = 0; line + 1 < lines.size(); ++line) {
+                QVERIFY2(lines[line].endsWith(QStringLiteral("//")), qPrintable(lines[line]));
+            }
+            QCOMPARE(QString(shown.shownLines).remove(QLatin1Char('\n')), shown.text);
         }
     }
     QCOMPARE(chartTexts(), chart);

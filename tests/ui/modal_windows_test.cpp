@@ -13,6 +13,7 @@
 #include "ui/main_window_design.h"
 #include "ui/plate_board.h"
 #include "ui/qt_text.h"
+#include "ui/window_builder.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -11,6 +11,7 @@
 #include "ui/main_window.h"
 #include "ui/main_window_design.h"
 #include "ui/qt_text.h"
+#include "ui/window_builder.h"
 #include "ui/yahei_font.h"
 
 #include <QApplication>

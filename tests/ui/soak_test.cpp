@@ -14,14 +14,15 @@
 #include "ui/diagram_window_design.h"
 #include "ui/main_window.h"
 #include "ui/main_window_design.h"
+#include "ui/message_dialog.h"
 #include "ui/plate_board.h"
 #include "ui/qt_text.h"
+#include "ui/window_builder.h"
 #include "window_controls.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -335,8 +336,8 @@ void SoakTest::calculate(const QString& birthday) {
     const bool prompted = test::whileModalOpen(
         [&] { QTest::mouseClick(mainButton(kCalculateButton), Qt::LeftButton); },
         [&](QWidget& modal) {
-            if (const auto* message = qobject_cast<QMessageBox*>(&modal)) {
-                shownText = message->text();
+            if (const auto* message = qobject_cast<MessageDialog*>(&modal)) {
+                shownText = message->message();
             }
         });
     // Lets the window repaint, as it would between two clicks of a user.

@@ -2,6 +2,7 @@
 
 #include "engine/field_names.h"
 #include "ui/qt_text.h"
+#include "ui/window_builder.h"
 
 #include <QLineEdit>
 #include <QStringList>

@@ -12,6 +12,7 @@
 #include "ui/multi_line_label.h"
 #include "ui/plate_board.h"
 #include "ui/qt_text.h"
+#include "ui/window_builder.h"
 
 #include <QFontInfo>
 #include <QFrame>
