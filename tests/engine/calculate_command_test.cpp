@@ -3,6 +3,7 @@
 #include "engine/field_names.h"
 #include "memory_form.h"
 #include "pattern/pattern_matcher.h"
+#include "support/worked_chart.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 namespace orvelle::engine {
 namespace {
 
-using testing::MemoryForm;
+using test::MemoryForm;
 
 std::vector<std::string> chartOf(const MemoryForm& form) {
     std::vector<std::string> values;
@@ -22,8 +23,7 @@ std::vector<std::string> chartOf(const MemoryForm& form) {
     return values;
 }
 
-const std::vector<std::string> kChart19851023 = {"23", "10", "19", "85", "5", "1", "1", "4", "6",
-                                                 "5",  "2",  "2",  "7",  "6", "9", "7", "8", "6"};
+const std::vector<std::string> kChart19851023(test::kWorkedChart.begin(), test::kWorkedChart.end());
 const std::vector<std::string> kChart20000101 = {"01", "01", "20", "00", "1", "1", "2", "5", "2",
                                                  "7",  "9",  "3",  "3",  "9", "3", "7", "2", "9"};
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-namespace orvelle::engine::testing {
+namespace orvelle::test {
 
 // A form held in memory: fields by name, every write and message box recorded in order.
-class MemoryForm : public Form {
+class MemoryForm : public engine::Form {
 public:
     struct MessageBox {
         std::string message;
@@ -31,11 +31,11 @@ public:
         writes.push_back({std::string(fieldName), std::string(text)});
     }
     int showMessageBox(std::string_view message, int style, std::optional<std::string_view> caption,
-                       std::optional<OwnerWindow> owner) override {
+                       std::optional<engine::OwnerWindow> owner) override {
         messageBoxes.push_back({std::string(message), style,
                                 caption ? std::optional<std::string>(*caption) : std::nullopt,
                                 owner.has_value()});
-        return kMessageBoxResultOk;
+        return engine::kMessageBoxResultOk;
     }
 
     std::map<std::string, std::string> fields;
@@ -43,4 +43,4 @@ public:
     std::vector<MessageBox> messageBoxes;
 };
 
-} // namespace orvelle::engine::testing
+} // namespace orvelle::test

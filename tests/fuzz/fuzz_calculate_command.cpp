@@ -13,7 +13,7 @@
 
 namespace {
 
-using orvelle::engine::testing::MemoryForm;
+using orvelle::test::MemoryForm;
 using orvelle::fuzz::FieldMap;
 using orvelle::fuzz::require;
 namespace field = orvelle::engine::field;

@@ -37,9 +37,7 @@ enum class Outcome { Prompt, Cleared, Stopped, Charted };
 
 using engine::field::kChartFields;
 
-// Worked out by hand from the chart rules, in kChartFields order.
-const QStringList kChartOf19851023 = {"23", "10", "19", "85", "5", "1", "1", "4", "6",
-                                      "5",  "2",  "2",  "7",  "6", "9", "7", "8", "6"};
+const QStringList kChartOf19851023 = test::workedChartTexts();
 
 // Stands in the chart before each row; no row of the table yields it.
 const QString kEarlierDate = QStringLiteral("20240607");
@@ -61,21 +59,6 @@ QStringList stoppedChart(const QString& ef, const QString& gh = {}, const QStrin
     chart[2] = ef;
     chart[3] = gh;
     return chart;
-}
-
-// Keyboards send control characters with their own keys; everything outside ASCII comes with
-// no key code, as a layout for another script delivers it.
-Qt::Key keyFor(QChar character) {
-    switch (character.unicode()) {
-    case u'\t':
-        return Qt::Key_Tab;
-    case u'\n':
-        return Qt::Key_Return;
-    default:
-        break;
-    }
-    const bool printableAscii = character.unicode() >= 0x20 && character.unicode() < 0x7f;
-    return printableAscii ? static_cast<Qt::Key>(character.toUpper().unicode()) : Qt::Key_unknown;
 }
 
 } // namespace
@@ -127,24 +110,15 @@ void BadInputTest::cleanup() {
 }
 
 QLineEdit* BadInputTest::field(std::string_view name) const {
-    return testing::requireControl<QLineEdit>(*window_, name);
+    return test::requireControl<QLineEdit>(*window_, name);
 }
 
 QStringList BadInputTest::chartTexts() const {
-    return testing::chartTexts(*window_);
+    return test::chartTexts(*window_);
 }
 
 void BadInputTest::type(const QString& keys) const {
-    for (qsizetype at = 0; at < keys.size();) {
-        // A character outside the BMP arrives as one event carrying both surrogates.
-        const qsizetype units =
-            keys.at(at).isHighSurrogate() && at + 1 < keys.size() ? qsizetype{2} : qsizetype{1};
-        const QChar first = keys.at(at);
-        const QString text = first == u'\n' ? QStringLiteral("\r") : keys.mid(at, units);
-        QTest::sendKeyEvent(QTest::Click, window_->windowHandle(), keyFor(first), text,
-                            Qt::NoModifier);
-        at += units;
-    }
+    test::typeKeys(*window_, keys);
 }
 
 void BadInputTest::enter(Entry entry, const QString& before, const QString& input) const {

@@ -9,8 +9,8 @@
 
 #include <optional>
 
-using orvelle::ui::test::X11WindowFacts;
-using orvelle::ui::test::X11WindowFinder;
+using orvelle::test::X11WindowFacts;
+using orvelle::test::X11WindowFinder;
 
 class EndToEndTest : public QObject {
     Q_OBJECT

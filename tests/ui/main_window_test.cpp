@@ -31,33 +31,6 @@ Q_DECLARE_METATYPE(catalogue::ReferenceKey)
 
 namespace {
 
-struct ExpectedField {
-    std::string_view name;
-    const char* value;
-};
-
-// The chart of 19851023.
-constexpr std::array<ExpectedField, 18> kChartOf19851023 = {{
-    {engine::field::kYearHigh, "19"},
-    {engine::field::kYearLow, "85"},
-    {engine::field::kMonth, "10"},
-    {engine::field::kDay, "23"},
-    {engine::field::kDaySum, "5"},
-    {engine::field::kMonthSum, "1"},
-    {engine::field::kYearHighSum, "1"},
-    {engine::field::kYearLowSum, "4"},
-    {engine::field::kDayMonthSum, "6"},
-    {engine::field::kYearSum, "5"},
-    {engine::field::kRootNumber, "2"},
-    {engine::field::kOuterS, "2"},
-    {engine::field::kOuterT, "7"},
-    {engine::field::kOuterU, "6"},
-    {engine::field::kOuterV, "9"},
-    {engine::field::kOuterP, "7"},
-    {engine::field::kOuterQ, "8"},
-    {engine::field::kOuterR, "6"},
-}};
-
 // What a message box showed, read while it was open.
 struct ShownBox {
     bool opened = false;
@@ -147,29 +120,19 @@ void MainWindowTest::cleanup() {
 }
 
 QLineEdit* MainWindowTest::field(std::string_view name) const {
-    return testing::requireControl<QLineEdit>(*window_, name);
+    return test::requireControl<QLineEdit>(*window_, name);
 }
 
 QPushButton* MainWindowTest::button(std::string_view name) const {
-    return testing::requireControl<QPushButton>(*window_, name);
+    return test::requireControl<QPushButton>(*window_, name);
 }
 
 void MainWindowTest::type(const QString& text) const {
-    for (const QChar character : text) {
-        const bool ascii = character.unicode() < 0x80;
-        const auto key =
-            ascii ? static_cast<Qt::Key>(character.toUpper().unicode()) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, window_->windowHandle(), key, QString(character),
-                            Qt::NoModifier);
-    }
+    test::typeKeys(*window_, text);
 }
 
 QStringList MainWindowTest::chartTexts() const {
-    QStringList texts;
-    for (const ExpectedField& expected : kChartOf19851023) {
-        texts << field(expected.name)->text();
-    }
-    return texts;
+    return test::chartTexts(*window_);
 }
 
 void MainWindowTest::calculate(const QString& date) const {
@@ -272,10 +235,7 @@ void MainWindowTest::calculateFillsTheChart() {
 
     type(QStringLiteral("19851023"));
     QTest::mouseClick(button(kCalculateButton), Qt::LeftButton);
-    for (const ExpectedField& expected : kChartOf19851023) {
-        QVERIFY2(field(expected.name)->text() == QLatin1String(expected.value),
-                 expected.name.data());
-    }
+    QCOMPARE(chartTexts(), test::workedChartTexts());
     QCOMPARE(birthday()->text(), QStringLiteral("19851023"));
 }
 

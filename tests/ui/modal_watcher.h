@@ -9,7 +9,7 @@
 
 // Modal windows run their own event loop, so a test cannot look at one after the click that
 // opens it: the click returns only once the window is closed. These helpers look from inside.
-namespace orvelle::ui::test {
+namespace orvelle::test {
 
 // Runs `trigger`, which should open a modal window. As soon as that window is up, `inspect`
 // runs on it; then the window is closed as the user would close it (its close button). Returns
@@ -37,4 +37,4 @@ inline bool whileModalOpen(const std::function<void()>& trigger,
     return seen;
 }
 
-} // namespace orvelle::ui::test
+} // namespace orvelle::test

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 // What the drawing board must show, worked out from the plates themselves.
-namespace orvelle::ui::test {
+namespace orvelle::test {
 
 inline constexpr QSize kBoardSize(600, 424);
 
@@ -30,4 +30,4 @@ inline QImage drawn(QWidget& widget) {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-} // namespace orvelle::ui::test
+} // namespace orvelle::test

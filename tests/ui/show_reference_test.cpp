@@ -15,7 +15,7 @@ using catalogue::ReferenceTexts;
 
 TEST(ReferenceTexts, ShowReferenceShowsOnePlainBoxAndWritesNothing) {
     for (const ReferenceEntry& entry : ReferenceTexts) {
-        engine::testing::MemoryForm form;
+        test::MemoryForm form;
         showReference(entry.key, form);
         ASSERT_EQ(form.messageBoxes.size(), 1u);
         const auto& box = form.messageBoxes[0];

@@ -275,15 +275,15 @@ void SoakTest::warmUp() {
 }
 
 QLineEdit* SoakTest::field(std::string_view name) const {
-    return testing::requireControl<QLineEdit>(*window_, name);
+    return test::requireControl<QLineEdit>(*window_, name);
 }
 
 QPushButton* SoakTest::mainButton(std::string_view name) const {
-    return testing::requireControl<QPushButton>(*window_, name);
+    return test::requireControl<QPushButton>(*window_, name);
 }
 
 QStringList SoakTest::chartTexts() const {
-    return testing::chartTexts(*window_);
+    return test::chartTexts(*window_);
 }
 
 void SoakTest::openAnalysisWindow() {

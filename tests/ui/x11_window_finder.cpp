@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace orvelle::ui::test {
+namespace orvelle::test {
 
 struct X11WindowFinder::Connection {
     Display* display = nullptr;
@@ -124,4 +124,4 @@ bool X11WindowFinder::sendDeleteWindow(unsigned long window) const {
     return sent != 0;
 }
 
-} // namespace orvelle::ui::test
+} // namespace orvelle::test

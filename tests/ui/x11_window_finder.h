@@ -7,7 +7,7 @@
 // A small X11 client that finds a top-level window by its title and closes it as a window
 // manager does when the user clicks the close button: with a WM_DELETE_WINDOW message. Kept
 // apart from Qt, whose headers clash with Xlib's macros.
-namespace orvelle::ui::test {
+namespace orvelle::test {
 
 struct X11WindowFacts {
     unsigned long id;
@@ -37,4 +37,4 @@ private:
     std::unique_ptr<Connection> connection_;
 };
 
-} // namespace orvelle::ui::test
+} // namespace orvelle::test
