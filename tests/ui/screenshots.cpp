@@ -1,15 +1,18 @@
-// Writes PNG pictures of the three windows, and of the main window showing the chart of
-// 19851023, at scale factors 1 and 2, for a person to look at:
+// Writes PNG pictures of the three windows, of the main window showing the chart of 19851023,
+// and of two reference messages (a one-line list and a table), at scale factors 1 and 2, for a
+// person to look at:
 //
 //     orvelle_screenshot_tool <output folder>
 //
 // Each scale factor needs its own QApplication, so the tool runs itself once per factor.
 
+#include "catalogue/reference_texts.h"
 #include "engine/field_names.h"
 #include "ui/analysis_window.h"
 #include "ui/diagram_window.h"
 #include "ui/main_window.h"
 #include "ui/main_window_design.h"
+#include "ui/message_dialog.h"
 #include "ui/qt_text.h"
 #include "ui/window_builder.h"
 #include "ui/yahei_font.h"
@@ -55,6 +58,14 @@ int takeScreenshots(int argc, char* argv[], const QDir& folder, const QString& s
 
     DiagramWindow diagramWindow;
     saved &= save(diagramWindow, folder, QStringLiteral("diagram"), scale);
+
+    using orvelle::catalogue::ReferenceKey;
+    for (const auto& [key, name] : {std::pair{ReferenceKey::MetalIndustries, "message_list"},
+                                    std::pair{ReferenceKey::MotherGenes, "message_table"}}) {
+        const auto& entry = orvelle::catalogue::referenceEntry(key);
+        MessageDialog message(toDisplayText(entry.body), toQString(entry.title));
+        saved &= save(message, folder, QString::fromLatin1(name), scale);
+    }
     return saved ? 0 : 1;
 }
 
