@@ -33,13 +33,26 @@ std::string_view characterAt(std::string_view group, std::size_t index) {
 
 } // namespace
 
-int reduceDigitPair(std::string_view x, std::string_view y) {
-    std::int64_t sum = leadingNumber(x) + leadingNumber(y);
-    if (sum >= 10) {
-        const std::string decimal = std::to_string(sum);
-        sum = (decimal.front() - '0') + (decimal.back() - '0');
+DigitPairSteps reduceDigitPairSteps(std::string_view x, std::string_view y) {
+    DigitPairSteps steps;
+    steps.x = leadingNumber(x);
+    steps.y = leadingNumber(y);
+    steps.sum = steps.x + steps.y;
+    std::int64_t value = steps.sum;
+    if (value >= 10) {
+        const std::string decimal = std::to_string(value);
+        steps.folded = true;
+        steps.foldFirst = decimal.front() - '0';
+        steps.foldLast = decimal.back() - '0';
+        value = steps.foldFirst + steps.foldLast;
     }
-    return sum == 0 ? 5 : static_cast<int>(sum);
+    steps.zeroBecameFive = value == 0;
+    steps.result = steps.zeroBecameFive ? 5 : static_cast<int>(value);
+    return steps;
+}
+
+int reduceDigitPair(std::string_view x, std::string_view y) {
+    return reduceDigitPairSteps(x, y).result;
 }
 
 BirthChart computeBirthChart(std::string_view ef, std::string_view gh, std::string_view cd,

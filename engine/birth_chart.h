@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,21 @@ struct BirthChart {
 
     bool operator==(const BirthChart&) const = default;
 };
+
+// One digit reduction spelt out: the operands as read, their sum, the fold of a two-digit sum
+// into its first and last digit, and the result after the zero rule.
+struct DigitPairSteps {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    std::int64_t sum = 0;
+    bool folded = false;
+    int foldFirst = 0; // first decimal digit of the sum, when folded
+    int foldLast = 0;  // last decimal digit of the sum, when folded
+    bool zeroBecameFive = false;
+    int result = 0;
+};
+
+DigitPairSteps reduceDigitPairSteps(std::string_view x, std::string_view y);
 
 // Adds two one-digit texts, folds a sum of 10 or more once into the sum of its first and
 // last decimal digit, and turns 0 into 5. Each operand is read as its leading decimal

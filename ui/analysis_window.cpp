@@ -14,6 +14,7 @@ namespace {
 QPlainTextEdit& build(AnalysisWindow& window) {
     const BuiltControls controls = applyWindowDesign(window, kAnalysisWindowDesign);
     connectPickerButtons(controls, window, [&window](int number) { window.showAnalysis(number); });
+    namePickerButtons(controls, QStringLiteral("本元数 %1 的命格分析"));
     return controls.get<QPlainTextEdit>(kAnalysisTextBox);
 }
 
@@ -26,6 +27,7 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QDialog(parent), textBox_(buil
 void AnalysisWindow::showAnalysis(int number) {
     textBox_.setPlainText(toDisplayText(catalogue::analysisText(number)));
     textBox_.moveCursor(QTextCursor::Start);
+    textBox_.setAccessibleName(QStringLiteral("本元数 %1 的命格分析").arg(number));
 }
 
 } // namespace orvelle::ui

@@ -12,6 +12,7 @@ namespace {
 PlateBoard& build(DiagramWindow& window) {
     const BuiltControls controls = applyWindowDesign(window, kDiagramWindowDesign);
     connectPickerButtons(controls, window, [&window](int digit) { window.showPlate(digit); });
+    namePickerButtons(controls, QStringLiteral("模型图示 %1-%1"));
     return controls.get<PlateBoard>(kDiagramBoard);
 }
 
@@ -23,6 +24,7 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QDialog(parent), board_(build(*t
 
 void DiagramWindow::showPlate(int digit) {
     board_.setPlate(catalogue::diagramPlate(digit));
+    board_.setAccessibleName(QStringLiteral("模型图示 %1-%1").arg(digit));
 }
 
 } // namespace orvelle::ui

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QAction;
+
 namespace orvelle::ui {
 
 // The program's one permanent window: the birthday chart and the buttons around it. It computes
@@ -15,11 +17,21 @@ class MainWindow final : public QWidget {
 public:
     explicit MainWindow(QWidget* parent = nullptr);
 
+protected:
+    // Lets the copy key reach the chart's copy action from an edit box with nothing selected.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void connectActions();
+    void setUpChartCopy();
+    void setUpKeyboardAndScreenReaders();
+    void calculate();
+    // Brings the tooltips and the copy action up to date with what the fields show.
+    void chartChanged();
 
     const BuiltControls controls_;
     MainWindowForm form_;
+    QAction* copyChartAction_ = nullptr;
 };
 
 } // namespace orvelle::ui

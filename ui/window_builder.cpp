@@ -204,6 +204,8 @@ void missingControl(std::string_view windowTitle, std::string_view name, const c
 
 BuiltControls applyWindowDesign(QWidget& window, const WindowDesign& design) {
     window.setWindowTitle(toQString(design.title));
+    // A screen reader announces the title without the spaces some titles end in.
+    window.setAccessibleName(toQString(design.title).trimmed());
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint);
@@ -216,6 +218,13 @@ BuiltControls applyWindowDesign(QWidget& window, const WindowDesign& design) {
     BuiltControls built(design.title);
     buildControls(window, design.controls, built);
     return built;
+}
+
+void namePickerButtons(const BuiltControls& controls, const QString& pattern) {
+    for (int digit = 1; digit <= static_cast<int>(kPickerButtonNames.size()); ++digit) {
+        const auto name = kPickerButtonNames[static_cast<std::size_t>(digit - 1)];
+        controls.get<QPushButton>(name).setAccessibleName(pattern.arg(digit));
+    }
 }
 
 void connectPickerButtons(const BuiltControls& controls, QObject& context,

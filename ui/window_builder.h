@@ -49,6 +49,10 @@ BuiltControls applyWindowDesign(QWidget& window, const WindowDesign& design);
 void connectPickerButtons(const BuiltControls& controls, QObject& context,
                           const std::function<void(int)>& show);
 
+// Names the nine picker buttons for screen readers: the digit put into `pattern` at %1, since
+// a caption such as "1" alone does not say what the button shows.
+void namePickerButtons(const BuiltControls& controls, const QString& pattern);
+
 // The control named in a design table, looked up in the window's widget tree, or null when
 // there is none of that type; for code outside the window, such as tests and benchmarks.
 template <typename Widget> Widget* findControl(const QObject& window, std::string_view name) {

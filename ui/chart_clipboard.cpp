@@ -1,0 +1,41 @@
+#include "ui/chart_clipboard.h"
+
+#include "engine/chart_text.h"
+#include "ui/qt_text.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPixmap>
+#include <QWidget>
+
+#include <memory>
+
+namespace orvelle::ui {
+namespace {
+
+std::optional<std::string> chartTextOf(const engine::Form& form) {
+    return engine::chartText([&form](std::string_view name) { return form.fieldText(name); });
+}
+
+} // namespace
+
+bool showsWholeChart(const engine::Form& form) {
+    return chartTextOf(form).has_value();
+}
+
+bool copyChart(const engine::Form& form, QWidget& chartBox) {
+    const std::optional<std::string> text = chartTextOf(form);
+    if (!text) {
+        return false;
+    }
+    auto data = std::make_unique<QMimeData>();
+    data->setText(toQString(*text));
+    // grab() renders at the device pixel ratio of the screen the box is on.
+    data->setImageData(chartBox.grab().toImage());
+    // The clipboard takes ownership of the data.
+    QGuiApplication::clipboard()->setMimeData(data.release());
+    return true;
+}
+
+} // namespace orvelle::ui
