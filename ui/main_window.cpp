@@ -105,10 +105,9 @@ void MainWindow::connectActions() {
     onClick(kAnalysisButton, [] { openModally<AnalysisWindow>(); });
     onClick(kDiagramButton, [] { openModally<DiagramWindow>(); });
 
-    // Return or keypad Enter in the birthday box does what the button does. No button is a
-    // default button, so Enter anywhere else presses nothing.
-    connect(&controls_.get<QLineEdit>(engine::field::kBirthday), &QLineEdit::returnPressed, this,
-            [this] { calculate(); });
+    // Return or keypad Enter in the birthday box does what the button does (eventFilter); no
+    // button is a default button, so Enter anywhere else presses nothing.
+    controls_.get<QLineEdit>(engine::field::kBirthday).installEventFilter(this);
     for (const std::string_view name : kEditableChartFields) {
         connect(&controls_.get<QLineEdit>(name), &QLineEdit::textEdited, this,
                 [this] { chartChanged(); });
@@ -128,11 +127,9 @@ void MainWindow::setUpChartCopy() {
     // own edit menu and offer it below.
     chartBox.setContextMenuPolicy(Qt::ActionsContextMenu);
     chartBox.addAction(copyChartAction_);
-    const auto watchCopyKey = [this](QLineEdit& edit) { edit.installEventFilter(this); };
-    watchCopyKey(controls_.get<QLineEdit>(engine::field::kBirthday));
     for (const std::string_view name : kEditableChartFields) {
         auto& edit = controls_.get<QLineEdit>(name);
-        watchCopyKey(edit);
+        edit.installEventFilter(this);
         edit.setContextMenuPolicy(Qt::CustomContextMenu);
         connect(&edit, &QLineEdit::customContextMenuRequested, this,
                 [this, &edit](const QPoint& at) {
@@ -155,6 +152,17 @@ void MainWindow::setUpKeyboardAndScreenReaders() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Caught before the box sees it: the box reports Return only for text its digit filter
+    // accepts, and the button calculates whatever the box holds.
+    if (event->type() == QEvent::KeyPress &&
+        watched == &controls_.get<QLineEdit>(engine::field::kBirthday)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            calculate();
+            return true;
+        }
+    }
+
     if (event->type() == QEvent::ShortcutOverride &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         // With text selected, the box copies it as usual. Without, the box would swallow the key

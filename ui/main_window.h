@@ -18,7 +18,8 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
 
 protected:
-    // Lets the copy key reach the chart's copy action from an edit box with nothing selected.
+    // Return in the birthday box calculates; the copy key reaches the chart's copy action from
+    // an edit box with nothing selected.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
