@@ -15,6 +15,10 @@ inline constexpr int kDiagramClientHeight = 472;
 
 inline constexpr std::string_view kDiagramBoard = "画板1";
 
+// The board shows the middle of each plate at this size; the plates lay their text out inside it.
+inline constexpr int kDiagramBoardWidth = 600;
+inline constexpr int kDiagramBoardHeight = 424;
+
 // clang-format off
 inline constexpr auto kDiagramWindowControls = [] {
     using enum ControlKind;
@@ -22,7 +26,7 @@ inline constexpr auto kDiagramWindowControls = [] {
     using enum Alignment;
     return std::to_array<ControlRow>({
         // name, kind, container, x, y, width, height, font, colour, alignment, caption
-        {kDiagramBoard, Board,  "",   0,   0, 600, 424, Default, kBlack, Left,   ""},
+        {kDiagramBoard, Board,  "",   0,   0, kDiagramBoardWidth, kDiagramBoardHeight, Default, kBlack, Left, ""},
         {"按钮11",      Button, "",  15, 440,  52,  24, Default, kBlack, Centre, "1-1"},
         {"按钮22",      Button, "",  79, 440,  52,  24, Default, kBlack, Centre, "2-2"},
         {"按钮33",      Button, "", 143, 440,  52,  24, Default, kBlack, Centre, "3-3"},

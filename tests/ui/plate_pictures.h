@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/diagram_plates.h"
+#include "ui/diagram_window_design.h"
 
 #include <QByteArrayView>
 #include <QImage>
@@ -9,7 +10,7 @@
 // What the drawing board must show, worked out from the plates themselves.
 namespace orvelle::test {
 
-inline constexpr QSize kBoardSize(600, 424);
+inline constexpr QSize kBoardSize(ui::kDiagramBoardWidth, ui::kDiagramBoardHeight);
 
 inline QImage decodePlate(std::span<const unsigned char> bytes) {
     return QImage::fromData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
@@ -17,7 +18,7 @@ inline QImage decodePlate(std::span<const unsigned char> bytes) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// The middle 600 x 424 pixels of a plate larger than the board, one image pixel to one pixel.
+// The middle of a plate larger than the board, at the board's size, one image pixel to one pixel.
 inline QImage middleOfPlate(int digit) {
     const QImage plate = decodePlate(catalogue::diagramPlate(digit));
     const QPoint corner((plate.width() - kBoardSize.width()) / 2,
