@@ -1,26 +1,51 @@
 #include "page_painter.h"
 
+#include "ui/diagram_window_design.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <QRectF>
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace orvelle::plategen {
 namespace {
 
-constexpr int kBodyPixels = 23;
-constexpr int kTitlePixels = 30;
+// Large enough to read at 1:1; a reading that does not fit is shortened, not set smaller.
+constexpr int kBodyPixels = 22;
+constexpr int kTitlePixels = 28;
+
+// Distance of the text from the edges of the part of the page the board shows, so that no
+// stroke, return mark or compression fringe reaches the board's edge.
+constexpr qreal kSideInset = 14;
+constexpr qreal kTopInset = 12;
+constexpr qreal kBottomInset = 12;
+
+// Steps down from one baseline to the next, in hundredths of the page's mean step: a new reading
+// steps further than the second line of a reading, the step after the title further still, and
+// each step is a little off, as a word processor's spacing is.
+constexpr int kStepAfterTitle = 140;
+constexpr int kStepToReading = 100;
+constexpr int kStepWithinReading = 85;
+constexpr int kStepJitter = 8;
+
+// One sentence a reading; a few run onto a second line, none onto a third.
+constexpr std::size_t kMostLinesPerReading = 2;
 
 struct PageLine {
     QString text;
     bool title = false;
     bool continuation = false; // second line of a wrapped reading
+    bool endsParagraph = true;
 };
 
 // Punctuation a Chinese line may not begin with; the break moves one character back.
@@ -62,20 +87,64 @@ private:
     std::uint32_t state_;
 };
 
-// The small grey return arrow a word processor shows where a line ends.
+// The small grey return arrow a word processor shows where a paragraph ends, drawn after the
+// baseline's end point; returnMarkBox is the area its strokes cover.
+struct ReturnMark {
+    qreal left, right, top, bottom, head;
+    ReturnMark(QPointF baselineEnd, qreal size)
+        : left(baselineEnd.x() + size * 0.2), right(baselineEnd.x() + size * 0.75),
+          top(baselineEnd.y() - size * 0.8), bottom(baselineEnd.y() - size * 0.15),
+          head(size * 0.2) {}
+};
+
+qreal returnMarkPen(qreal size) {
+    return std::max<qreal>(1.0, size / 18.0);
+}
+
+QRectF returnMarkBox(QPointF baselineEnd, qreal size) {
+    const ReturnMark mark(baselineEnd, size);
+    const qreal pen = returnMarkPen(size);
+    return QRectF(QPointF(mark.left, mark.top), QPointF(mark.right, mark.bottom + mark.head))
+        .adjusted(-pen, -pen, pen, pen);
+}
+
 void drawReturnMark(QPainter& painter, QPointF baselineEnd, qreal size) {
-    const qreal right = baselineEnd.x() + size * 0.75;
-    const qreal left = baselineEnd.x() + size * 0.2;
-    const qreal top = baselineEnd.y() - size * 0.8;
-    const qreal bottom = baselineEnd.y() - size * 0.15;
-    const qreal head = size * 0.2;
+    const ReturnMark mark(baselineEnd, size);
     painter.save();
-    painter.setPen(QPen(QColor(0x70, 0x70, 0x70), std::max<qreal>(1.0, size / 18.0)));
-    painter.drawLine(QPointF(right, top), QPointF(right, bottom));
-    painter.drawLine(QPointF(right, bottom), QPointF(left, bottom));
-    painter.drawLine(QPointF(left, bottom), QPointF(left + head, bottom - head));
-    painter.drawLine(QPointF(left, bottom), QPointF(left + head, bottom + head));
+    painter.setPen(QPen(QColor(0x70, 0x70, 0x70), returnMarkPen(size)));
+    painter.drawLine(QPointF(mark.right, mark.top), QPointF(mark.right, mark.bottom));
+    painter.drawLine(QPointF(mark.right, mark.bottom), QPointF(mark.left, mark.bottom));
+    painter.drawLine(QPointF(mark.left, mark.bottom),
+                     QPointF(mark.left + mark.head, mark.bottom - mark.head));
+    painter.drawLine(QPointF(mark.left, mark.bottom),
+                     QPointF(mark.left + mark.head, mark.bottom + mark.head));
     painter.restore();
+}
+
+// The part of the page the diagram window shows: its board's size, centred, with the odd
+// pixel of an uneven margin going to the right and the bottom, as the board places it.
+QRectF shownArea(const PlatePage& page) {
+    using ui::kDiagramBoardHeight;
+    using ui::kDiagramBoardWidth;
+    if (page.width < kDiagramBoardWidth || page.height < kDiagramBoardHeight) {
+        throw std::runtime_error("plate " + std::to_string(page.digit) +
+                                 " is smaller than the board that shows it");
+    }
+    return QRectF((page.width - kDiagramBoardWidth) / 2, (page.height - kDiagramBoardHeight) / 2,
+                  kDiagramBoardWidth, kDiagramBoardHeight);
+}
+
+std::string describe(const QRectF& rect) {
+    return QStringLiteral("%1,%2 to %3,%4")
+        .arg(rect.left())
+        .arg(rect.top())
+        .arg(rect.right())
+        .arg(rect.bottom())
+        .toStdString();
+}
+
+[[noreturn]] void failLayout(const PlatePage& page, const std::string& what) {
+    throw std::runtime_error("plate " + std::to_string(page.digit) + ": " + what);
 }
 
 } // namespace
@@ -94,55 +163,69 @@ QImage paintPlatePage(const PlatePage& page) {
     titleFont.setBold(true);
     const QFontMetricsF bodyMetrics(bodyFont);
 
-    const qreal leftMargin = std::round(page.width * 0.05);
-    const qreal rightMargin = std::round(page.width * 0.03);
+    const QRectF text = shownArea(page).adjusted(kSideInset, kTopInset, -kSideInset, -kBottomInset);
     const qreal markRoom = kBodyPixels;
-    const qreal textWidth = page.width - leftMargin - rightMargin - markRoom;
+    const qreal lineWidth = text.width() - markRoom;
 
     std::vector<PageLine> lines;
     if (!page.title.empty()) {
-        lines.push_back({QString::fromUtf8(page.title.data(), page.title.size()), true, false});
+        lines.push_back({QString::fromUtf8(page.title.data(), page.title.size()), true});
     }
     for (std::size_t i = 0; i < page.readings.size(); ++i) {
         const QString label = QStringLiteral("%1-%2 ").arg(page.digit).arg(i + 1);
         const std::string_view reading = page.readings[i];
-        const QString text = label + QString::fromUtf8(reading.data(), reading.size());
-        bool first = true;
-        for (QString& part : wrapText(text, bodyMetrics, textWidth)) {
-            lines.push_back({std::move(part), false, !first});
-            first = false;
+        std::vector<QString> parts = wrapText(
+            label + QString::fromUtf8(reading.data(), reading.size()), bodyMetrics, lineWidth);
+        if (parts.size() > kMostLinesPerReading) {
+            failLayout(page, "reading " + std::to_string(i + 1) + " needs " +
+                                 std::to_string(parts.size()) + " lines; shorten it");
+        }
+        for (std::size_t part = 0; part < parts.size(); ++part) {
+            lines.push_back({std::move(parts[part]), false, part > 0, part + 1 == parts.size()});
         }
     }
 
-    // Paragraphs are spaced wider than the lines inside a paragraph; the title wider still.
-    auto weight = [](const PageLine& line) {
-        return line.title ? 1.4 : (line.continuation ? 0.8 : 1.0);
+    // The first line's ink starts at the top of the text area and the last line's ends at its
+    // bottom; the steps share out the height in between.
+    auto inkOf = [&](const PageLine& line) {
+        const QFontMetricsF metrics(line.title ? titleFont : bodyFont);
+        QRectF ink = metrics.tightBoundingRect(line.text);
+        if (line.endsParagraph) {
+            ink |= returnMarkBox(QPointF(metrics.horizontalAdvance(line.text), 0), kBodyPixels);
+        }
+        return ink;
     };
-    qreal totalWeight = 0;
-    for (const PageLine& line : lines) {
-        totalWeight += weight(line);
+    SpacingJitter jitter(page.digit);
+    std::vector<qreal> steps{0};
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const int step = lines[i - 1].title      ? kStepAfterTitle
+                         : lines[i].continuation ? kStepWithinReading
+                                                 : kStepToReading;
+        steps.push_back(steps.back() + step + jitter.next(kStepJitter));
     }
-    const qreal topMargin = std::round(page.height * 0.05);
-    const qreal bottomMargin = std::round(page.height * 0.06);
-    const qreal pitch = (page.height - topMargin - bottomMargin) / totalWeight;
+    const qreal firstBaseline = text.top() - inkOf(lines.front()).top();
+    const qreal lastBaseline = text.bottom() - inkOf(lines.back()).bottom();
+    const qreal scale = (lastBaseline - firstBaseline) / steps.back();
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(Qt::black);
 
-    SpacingJitter jitter(page.digit);
-    qreal y = topMargin;
-    for (const PageLine& line : lines) {
-        const QFont& font = line.title ? titleFont : bodyFont;
-        const QFontMetricsF metrics(font);
-        const qreal slot = pitch * weight(line) + jitter.next(2);
-        const qreal baseline = std::round(y + slot * 0.5 + metrics.capHeight() * 0.5);
-        painter.setFont(font);
-        painter.drawText(QPointF(leftMargin, baseline), line.text);
-        const qreal end = leftMargin + metrics.horizontalAdvance(line.text);
-        drawReturnMark(painter, QPointF(end, baseline), kBodyPixels);
-        y += slot;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const PageLine& line = lines[i];
+        const QPointF origin(text.left(), std::floor(firstBaseline + steps[i] * scale));
+        painter.setFont(line.title ? titleFont : bodyFont);
+        painter.drawText(origin, line.text);
+        if (line.endsParagraph) {
+            const qreal end = QFontMetricsF(painter.font()).horizontalAdvance(line.text);
+            drawReturnMark(painter, origin + QPointF(end, 0), kBodyPixels);
+        }
+        const QRectF ink = inkOf(line).translated(origin);
+        if (!text.contains(ink)) {
+            failLayout(page, "line " + std::to_string(i + 1) + " reaches past the shown area (" +
+                                 describe(ink) + " outside " + describe(text) + ")");
+        }
     }
     return image;
 }
