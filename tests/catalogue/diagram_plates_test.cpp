@@ -1,4 +1,5 @@
 #include "catalogue/diagram_plates.h"
+#include "ui/diagram_window_design.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <iterator>
 #include <ostream>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -194,14 +196,16 @@ struct DecompressGuard {
     ~DecompressGuard() { jpeg_destroy_decompress(info); }
 };
 
-struct DecodedSize {
-    int width;
-    int height;
-    int rowsRead;
+struct DecodedPlate {
+    int width = 0;
+    int height = 0;
+    int rowsRead = 0;
+    int components = 0;
+    std::vector<JSAMPLE> pixels; // rows top to bottom, `components` samples a pixel
 };
 
 // A full decode, every scan and every row, so damage anywhere in the data shows up.
-DecodedSize decode(PlateBytes bytes) {
+DecodedPlate decode(PlateBytes bytes) {
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -217,16 +221,72 @@ DecodedSize decode(PlateBytes bytes) {
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
     jpeg_start_decompress(&info);
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(info.output_width) *
-                             static_cast<std::size_t>(info.output_components));
+    const std::size_t rowSize = static_cast<std::size_t>(info.output_width) *
+                                static_cast<std::size_t>(info.output_components);
+    std::vector<JSAMPLE> pixels(rowSize * info.output_height);
     int rows = 0;
     while (info.output_scanline < info.output_height) {
-        JSAMPROW rowPointer = row.data();
+        JSAMPROW rowPointer = pixels.data() + rowSize * info.output_scanline;
         rows += static_cast<int>(jpeg_read_scanlines(&info, &rowPointer, 1));
     }
     jpeg_finish_decompress(&info);
-    return {static_cast<int>(info.output_width), static_cast<int>(info.output_height), rows};
+    return {static_cast<int>(info.output_width), static_cast<int>(info.output_height), rows,
+            info.output_components, std::move(pixels)};
 }
+
+// A box of pixels, right and bottom exclusive.
+struct PixelBox {
+    int left;
+    int top;
+    int right;
+    int bottom;
+
+    bool empty() const { return left >= right || top >= bottom; }
+    bool contains(const PixelBox& inner) const {
+        return inner.left >= left && inner.top >= top && inner.right <= right &&
+               inner.bottom <= bottom;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const PixelBox& box) {
+    return out << "(" << box.left << "," << box.top << ")-(" << box.right << "," << box.bottom
+               << ")";
+}
+
+// Text, return marks and the grey fringe the compression leaves around them are all darker
+// than this; the white page stays well above it.
+constexpr JSAMPLE kInkLevel = 200;
+
+// The box around every pixel with a sample darker than the ink level.
+PixelBox inkBox(const DecodedPlate& plate) {
+    PixelBox box{plate.width, plate.height, 0, 0};
+    const auto components = static_cast<std::size_t>(plate.components);
+    for (int y = 0; y < plate.height; ++y) {
+        for (int x = 0; x < plate.width; ++x) {
+            const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(plate.width) +
+                             static_cast<std::size_t>(x)) *
+                            components;
+            const auto pixel = std::span(plate.pixels).subspan(at, components);
+            if (*std::min_element(pixel.begin(), pixel.end()) < kInkLevel) {
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                       std::max(box.bottom, y + 1)};
+            }
+        }
+    }
+    return box;
+}
+
+// The part of a plate the diagram window shows: the board's size, centred, the odd pixel of an
+// uneven margin going to the right and the bottom.
+PixelBox shownByBoard(int plateWidth, int plateHeight) {
+    const int left = (plateWidth - orvelle::ui::kDiagramBoardWidth) / 2;
+    const int top = (plateHeight - orvelle::ui::kDiagramBoardHeight) / 2;
+    return {left, top, left + orvelle::ui::kDiagramBoardWidth,
+            top + orvelle::ui::kDiagramBoardHeight};
+}
+
+// Text keeps this far from the board's edges, so nothing is cut and no stroke touches the edge.
+constexpr int kInsetFromBoardEdge = 8;
 
 class DiagramPlateFile : public testing::TestWithParam<PlateCase> {};
 
@@ -282,13 +342,32 @@ TEST_P(DiagramPlateFile, ComesNearItsAimedSize) {
 TEST_P(DiagramPlateFile, DecodesToItsPixelSize) {
     const PlateCase& plate = GetParam();
     try {
-        const DecodedSize size = decode(diagramPlate(plate.digit));
+        const DecodedPlate size = decode(diagramPlate(plate.digit));
         EXPECT_EQ(size.width, plate.width);
         EXPECT_EQ(size.height, plate.height);
         EXPECT_EQ(size.rowsRead, plate.height);
     } catch (const std::runtime_error& error) {
         FAIL() << "libjpeg: " << error.what();
     }
+}
+
+// Every word of a plate reaches the user: the window shows only the middle of the page.
+TEST_P(DiagramPlateFile, AllItsInkLiesInsideWhatTheBoardShows) {
+    const PlateCase& plate = GetParam();
+    DecodedPlate decoded;
+    try {
+        decoded = decode(diagramPlate(plate.digit));
+    } catch (const std::runtime_error& error) {
+        FAIL() << "libjpeg: " << error.what();
+    }
+    const PixelBox ink = inkBox(decoded);
+    ASSERT_FALSE(ink.empty()) << "a blank page";
+
+    const PixelBox shown = shownByBoard(decoded.width, decoded.height);
+    const PixelBox inset{shown.left + kInsetFromBoardEdge, shown.top + kInsetFromBoardEdge,
+                         shown.right - kInsetFromBoardEdge, shown.bottom - kInsetFromBoardEdge};
+    EXPECT_TRUE(inset.contains(ink))
+        << "ink " << ink << ", the board shows " << shown << ", text allowed in " << inset;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPlates, DiagramPlateFile, testing::ValuesIn(kPlates));
