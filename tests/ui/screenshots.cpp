@@ -1,6 +1,6 @@
 // Writes PNG pictures of the three windows, of the main window showing the chart of 19851023,
-// and of two reference messages (a one-line list and a table), at scale factors 1 and 2, for a
-// person to look at:
+// of the diagram window showing each of its nine plates and of two reference messages (a
+// one-line list and a table), at scale factors 1 and 2, for a person to look at:
 //
 //     orvelle_screenshot_tool <output folder>
 //
@@ -15,6 +15,7 @@
 #include "ui/message_dialog.h"
 #include "ui/qt_text.h"
 #include "ui/window_builder.h"
+#include "ui/window_design.h"
 #include "ui/yahei_font.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QTextStream>
 
 #include <array>
+#include <cstddef>
 
 namespace {
 
@@ -58,6 +60,10 @@ int takeScreenshots(int argc, char* argv[], const QDir& folder, const QString& s
 
     DiagramWindow diagramWindow;
     saved &= save(diagramWindow, folder, QStringLiteral("diagram"), scale);
+    for (std::size_t i = 0; i < kPickerButtonNames.size(); ++i) {
+        findControl<QPushButton>(diagramWindow, kPickerButtonNames[i])->click();
+        saved &= save(diagramWindow, folder, QStringLiteral("diagram_plate%1").arg(i + 1), scale);
+    }
 
     using orvelle::catalogue::ReferenceKey;
     for (const auto& [key, name] : {std::pair{ReferenceKey::MetalIndustries, "message_list"},
