@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -137,6 +138,31 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     return lines;
 }
 
+// The sentences of a paragraph, each without its closing full stop, question or exclamation
+// mark; a label such as "1号人的缺点：" stays with the sentence it opens.
+std::vector<std::string> splitSentences(std::string_view paragraph) {
+    static constexpr std::string_view kEnds[] = {"。", "？", "！"};
+    std::vector<std::string> sentences;
+    std::size_t start = 0;
+    while (start < paragraph.size()) {
+        std::size_t end = std::string_view::npos;
+        std::size_t endSize = 0;
+        for (const std::string_view mark : kEnds) {
+            const std::size_t at = paragraph.find(mark, start);
+            if (at < end) {
+                end = at;
+                endSize = mark.size();
+            }
+        }
+        const std::size_t stop = end == std::string_view::npos ? paragraph.size() : end;
+        if (stop > start) {
+            sentences.emplace_back(paragraph.substr(start, stop - start));
+        }
+        start = end == std::string_view::npos ? paragraph.size() : end + endSize;
+    }
+    return sentences;
+}
+
 // The first `count` characters of a UTF-8 text.
 std::string_view firstCharacters(std::string_view text, std::size_t count) {
     std::size_t offset = 0;
@@ -219,6 +245,25 @@ TEST(AnalysisTexts, NoParagraphRepeatsAcrossTexts) {
         for (std::size_t i = 6; i < lines.size(); ++i) {
             if (!lines[i].empty()) {
                 EXPECT_TRUE(seen.emplace(lines[i], n).second) << "text " << n << " line " << i + 1;
+            }
+        }
+    }
+}
+
+// A sentence copied from one text into another, even with its number changed, reads as filler.
+TEST(AnalysisTexts, NoSentenceRepeatsWithinOrAcrossTexts) {
+    std::map<std::string, int> seen;
+    for (int n = 1; n <= 9; ++n) {
+        const auto lines = splitLines(analysisText(n));
+        for (std::size_t i = 6; i < lines.size(); ++i) {
+            for (std::string sentence : splitSentences(lines[i])) {
+                std::replace_if(
+                    sentence.begin(), sentence.end(), [](char c) { return c >= '0' && c <= '9'; },
+                    '#');
+                const auto [first, added] = seen.emplace(sentence, n);
+                EXPECT_TRUE(added)
+                    << "text " << n << " line " << i + 1 << " repeats a sentence of text "
+                    << first->second << ": " << sentence;
             }
         }
     }
