@@ -1,55 +1,12 @@
 #include "text/code_page_936.h"
 
+#include "text/gbk_character.h"
 #include "text/utf8.h"
 
 #include <array>
-#include <iconv.h>
 
 namespace orvelle::text {
 namespace {
-
-// One iconv conversion descriptor per thread, opened on first use and closed at thread end.
-class Utf8ToGbk {
-public:
-    Utf8ToGbk() : descriptor_(iconv_open("GBK", "UTF-8")) {}
-    ~Utf8ToGbk() {
-        if (valid()) {
-            iconv_close(descriptor_);
-        }
-    }
-    Utf8ToGbk(const Utf8ToGbk&) = delete;
-    Utf8ToGbk& operator=(const Utf8ToGbk&) = delete;
-
-    // Encodes one character given as its UTF-8 bytes; returns the GBK byte count, 0 when
-    // GBK has no code for it.
-    std::size_t encode(std::string_view utf8, char* out, std::size_t outSize) {
-        if (!valid()) {
-            return 0;
-        }
-        iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
-        char* in = const_cast<char*>(utf8.data());
-        std::size_t inLeft = utf8.size();
-        char* outPtr = out;
-        std::size_t outLeft = outSize;
-        if (iconv(descriptor_, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
-            return 0;
-        }
-        return outSize - outLeft;
-    }
-
-private:
-    bool valid() const { return descriptor_ != reinterpret_cast<iconv_t>(-1); }
-    iconv_t descriptor_;
-};
-
-Utf8ToGbk& converter() {
-    thread_local Utf8ToGbk instance;
-    return instance;
-}
-
-std::size_t encodeUtf8Character(std::string_view character, char* out, std::size_t outSize) {
-    return converter().encode(character, out, outSize);
-}
 
 // Walks the text one character at a time; visit(character bytes, code point, gbk bytes)
 // returns false to stop early.
@@ -63,7 +20,7 @@ template <typename Visit> void forEachCharacter(std::string_view utf8, Visit vis
         if (step.codePoint < 0x80) {
             encoded = character;
         } else if (step.codePoint != kReplacementCharacter || step.bytes == 3) {
-            const std::size_t n = encodeUtf8Character(character, buffer.data(), buffer.size());
+            const std::size_t n = detail::encodeCharacterInGbk(character, buffer);
             encoded = std::string_view(buffer.data(), n);
         }
         if (encoded.empty()) {

@@ -13,3 +13,13 @@ ORVELLE_TEST_PACKAGES=(
     clang libclang-rt-14-dev
     libbenchmark-dev libxcb-damage0-dev
 )
+# The Windows stage: MinGW-w64 cross compilers, Wine to run the results, apt-get source's
+# unpacker and Ninja for the cross-built libraries (tools/windows/), a PE resource reader,
+# zip, and the fonts the Windows tests read.
+ORVELLE_WINDOWS_PACKAGES=(
+    g++-mingw-w64-x86-64-posix wine64
+    qt6-base-dev qt6-base-dev-tools
+    dpkg-dev xz-utils perl ninja-build
+    icoutils zip unzip
+    xvfb xauth fonts-noto-cjk fonts-dejavu-core
+)

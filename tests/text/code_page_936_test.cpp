@@ -61,6 +61,22 @@ TEST(CodePage936, EncodesWithQuestionMarkForWhatGbkLacks) {
     EXPECT_EQ(toGbk("\xff"), "?");
 }
 
+// The one place where Windows' code page 936 table and iconv's GBK differ: private-use
+// characters, which only Windows encodes (U+E000 to U+E864 and U+F8F5).
+TEST(CodePage936, PrivateUseCharactersFollowThePlatformTable) {
+#ifdef _WIN32
+    EXPECT_EQ(toGbk("\xee\x80\x80"), "\xaa\xa1"); // U+E000
+    EXPECT_EQ(gbkLength("\xee\xa1\xa4"), 2u);     // U+E864
+    EXPECT_EQ(toGbk("\xef\xa3\xb5"), "\xff");     // U+F8F5, a single byte
+#else
+    EXPECT_EQ(toGbk("\xee\x80\x80"), "?");
+    EXPECT_EQ(gbkLength("\xee\xa1\xa4"), 1u);
+    EXPECT_EQ(toGbk("\xef\xa3\xb5"), "?");
+#endif
+    // Past that range both refuse.
+    EXPECT_EQ(toGbk("\xee\xa1\xa5"), "?"); // U+E865
+}
+
 TEST(CodePage936, MegabyteTextIsCountedWhole) {
     const std::string big(1 << 20, '7');
     EXPECT_EQ(gbkLength(big), big.size());

@@ -1,0 +1,73 @@
+# The zip a Windows user unpacks and runs: orvelle.exe, the Qt and MinGW DLLs and the Qt
+# plugins it loads, and the licence texts. `cpack` in the build folder writes
+# orvelle-<version>-windows-x64.zip. Qt stays a set of DLLs beside the program, the form in
+# which its LGPL terms are met simply.
+
+# Plugins Qt loads at run time, which no import table names: the Windows platform, the native
+# widget style, and the JPEG reader for the diagram plates.
+set(ORVELLE_QT_PLUGINS
+    platforms/qwindows.dll
+    styles/qwindowsvistastyle.dll
+    imageformats/qjpeg.dll)
+foreach(plugin ${ORVELLE_QT_PLUGINS})
+    set(file ${ORVELLE_WINDOWS_PREFIX}/plugins/${plugin})
+    if(NOT EXISTS ${file})
+        message(FATAL_ERROR "Qt plugin ${file} is missing from the Windows toolchain")
+    endif()
+    cmake_path(GET plugin PARENT_PATH folder)
+    install(FILES ${file} DESTINATION ${folder})
+    list(APPEND plugin_files ${file})
+endforeach()
+
+install(TARGETS orvelle RUNTIME DESTINATION .)
+
+# The DLLs the program and the plugins import, found in Qt's and the MinGW runtime's folders.
+# Windows' own DLLs are looked up in Wine's copies and left out; a DLL found nowhere stops
+# the packaging.
+set(wine_system_dlls /usr/lib/x86_64-linux-gnu/wine/x86_64-windows)
+if(NOT IS_DIRECTORY ${wine_system_dlls})
+    message(FATAL_ERROR "${wine_system_dlls} is missing (Debian package wine64)")
+endif()
+find_program(ORVELLE_MINGW_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
+install(CODE "
+    set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
+    set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
+    set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND [[${ORVELLE_MINGW_OBJDUMP}]])
+    file(GET_RUNTIME_DEPENDENCIES
+        EXECUTABLES [[$<TARGET_FILE:orvelle>]]
+        MODULES ${plugin_files}
+        DIRECTORIES [[${ORVELLE_WINDOWS_PREFIX}/bin]] ${ORVELLE_MINGW_RUNTIME_DIRS}
+                    [[${wine_system_dlls}]]
+        RESOLVED_DEPENDENCIES_VAR resolved
+        UNRESOLVED_DEPENDENCIES_VAR unresolved
+        POST_EXCLUDE_REGEXES [[^${wine_system_dlls}/]])
+    if(unresolved)
+        message(FATAL_ERROR \"DLLs not found for the Windows zip: \${unresolved}\")
+    endif()
+    foreach(dll \${resolved})
+        file(INSTALL \${dll} DESTINATION \${CMAKE_INSTALL_PREFIX})
+    endforeach()
+")
+
+# Licence texts: the program's own (MIT), then Qt's with those of the libraries built into it,
+# PCRE2's and libjpeg-turbo's, and the MinGW-w64 runtime's and GCC runtime library's as Debian
+# ships them.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+install(DIRECTORY ${ORVELLE_WINDOWS_PREFIX}/licences/ DESTINATION licences)
+foreach(copyright mingw-w64-x86-64-dev gcc-mingw-w64-x86-64-posix-runtime)
+    set(file /usr/share/doc/${copyright}/copyright)
+    if(NOT EXISTS ${file})
+        message(FATAL_ERROR "${file} is missing (Debian package ${copyright})")
+    endif()
+endforeach()
+install(FILES /usr/share/doc/mingw-w64-x86-64-dev/copyright
+    DESTINATION licences RENAME MinGW-w64-runtime.txt)
+install(FILES /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright
+    DESTINATION licences RENAME GCC-runtime-libraries.txt)
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME orvelle)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME orvelle-${PROJECT_VERSION}-windows-x64)
+set(CPACK_OUTPUT_FILE_PREFIX ${PROJECT_BINARY_DIR})
+include(CPack)
