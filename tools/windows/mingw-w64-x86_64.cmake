@@ -25,6 +25,12 @@ if(ORVELLE_WINDOWS_PREFIX)
     set(ENV{PKG_CONFIG_LIBDIR} ${ORVELLE_WINDOWS_PREFIX}/lib/pkgconfig)
     set(ENV{PKG_CONFIG_PATH} "")
 endif()
+
+# Qt's build tools (moc, rcc, uic) are the Linux ones of Debian's Qt.
+if(NOT DEFINED QT_HOST_PATH)
+    set(QT_HOST_PATH /usr)
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+endif()
 # Programs come from the build machine; libraries, headers and packages from the target's
 # folders only, so nothing of the Linux system slips into the Windows build.
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
