@@ -53,6 +53,13 @@ windows_path() { local p=${1//\//\\}; echo "Z:$p"; }
 mkdir -p "$WINEPREFIX"
 (
     flock 9
+    # Wine's desktop binds to the X display it first meets; a server left from a run on
+    # another display (or on none, as during the build) is ended first.
+    if [ "$(cat "$WINEPREFIX.display" 2>/dev/null)" != "${DISPLAY:-none}" ]; then
+        "$wineserver" -k </dev/null >/dev/null 2>&1 || true # none running
+        "$wineserver" -w </dev/null >/dev/null 2>&1 || true
+        echo "${DISPLAY:-none}" >"$WINEPREFIX.display"
+    fi
     "$wineserver" -p60 </dev/null >/dev/null 2>&1 || true # already running: nothing to do
     "$wine" wineboot </dev/null >/dev/null 2>&1
 ) 9>"$WINEPREFIX.lock"
