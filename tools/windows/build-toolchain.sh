@@ -149,8 +149,10 @@ collect_licences() {
     local licences=$prefix/licences qt
     qt=$(source_dir qt6-base)
     mkdir -p "$licences/Qt"
-    # Qt's own terms and those of the libraries bundled into it (FreeType's among them).
+    # Qt's own terms and those of the libraries bundled into it (FreeType's among them); not
+    # the commercial licence, which this build is not under, nor the documentation's.
     cp "$qt/LICENSES"/*.txt "$licences/Qt/"
+    rm "$licences/Qt/LicenseRef-Qt-Commercial.txt" "$licences/Qt/GFDL-1.3-no-invariants-only.txt"
     cp "$qt/src/3rdparty/freetype/docs/FTL.TXT" "$licences/Qt/FreeType-FTL.txt"
     cp "$(source_dir pcre2)/LICENCE" "$licences/PCRE2-LICENCE.txt"
     cp "$(source_dir libjpeg-turbo)/LICENSE.md" "$licences/libjpeg-turbo-LICENSE.md"
