@@ -44,8 +44,12 @@ install(CODE "
     if(unresolved)
         message(FATAL_ERROR \"DLLs not found for the Windows zip: \${unresolved}\")
     endif()
+    # Debian's MinGW runtime DLLs carry their debugging symbols; the zip does without.
     foreach(dll \${resolved})
         file(INSTALL \${dll} DESTINATION \${CMAKE_INSTALL_PREFIX})
+        cmake_path(GET dll FILENAME name)
+        execute_process(COMMAND [[${CMAKE_STRIP}]] --strip-unneeded \${CMAKE_INSTALL_PREFIX}/\${name}
+            COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
 ")
 
@@ -66,6 +70,7 @@ install(FILES /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright
     DESTINATION licences RENAME GCC-runtime-libraries.txt)
 
 set(CPACK_GENERATOR ZIP)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_NAME orvelle)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_FILE_NAME orvelle-${PROJECT_VERSION}-windows-x64)
