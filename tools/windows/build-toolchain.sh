@@ -21,7 +21,10 @@ mkdir -p "$(dirname "$toolchain")"
 
 # A second build on the same machine waits for the first instead of building alongside it.
 exec 9>"$toolchain.lock"
-flock 9
+if ! flock -n 9; then
+    echo "Windows toolchain: waiting for another build of $toolchain" >&2
+    flock 9
+fi
 if [ -f "$marker" ]; then
     echo "Windows toolchain: reusing $toolchain" >&2
     echo "$toolchain"
