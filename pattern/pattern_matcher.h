@@ -41,8 +41,9 @@ public:
     // The engine's pattern after quote translation; empty before the first search.
     virtual std::string currentPattern() const;
     // The stored subject with every match replaced ($1..$99, $&, $`, $', $$ understood); only
-    // the first match unless the search was global. Empty when the last search had no engine
-    // or its pattern did not compile.
+    // the first match unless the search was global. Empty when the last search had no engine,
+    // its pattern did not compile, or the result would be more than 16 Mi UTF-16 units longer
+    // than the subject.
     virtual std::string replace(std::string_view replacement = {}) const;
     // Number of matches; 0 when the last search failed or there was none.
     virtual int matchCount() const;

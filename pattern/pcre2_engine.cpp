@@ -1,5 +1,6 @@
 #include "pattern/pcre2_engine.h"
 
+#include "pattern/backreferences.h"
 #include "pattern/ecmascript_syntax.h"
 #include "pattern/match_collection.h"
 #include "pattern/pcre2_handles.h"
@@ -25,7 +26,7 @@ constexpr std::uint32_t kHeapLimitKibibytes = 64 * 1024;
 // growing with the subject so that large ordinary searches finish. Between two callouts PCRE2
 // may run through many characters at once (a repeat inside a lookahead scans to its end, and
 // a lookahead is never re-entered), so each step also costs the distance the match position
-// moved since the previous one.
+// moved since the previous one, and a backreference the characters it may compare.
 constexpr std::uint64_t kBaseStepBudget = 10'000'000;
 constexpr std::uint64_t kStepBudgetPerUnit = 16;
 
@@ -43,6 +44,7 @@ constexpr std::uint32_t kCompileOptions = PCRE2_UTF | PCRE2_ALT_BSUX | PCRE2_MAT
 
 struct StepBudget {
     std::uint64_t remaining;
+    const Backreferences& backreferences;
     PCRE2_SIZE lastPosition = 0;
 };
 
@@ -52,7 +54,7 @@ int spendStep(pcre2_callout_block* callout, void* budget) {
     const std::uint64_t moved =
         at > steps.lastPosition ? at - steps.lastPosition : steps.lastPosition - at;
     steps.lastPosition = at;
-    const std::uint64_t cost = 1 + moved;
+    const std::uint64_t cost = 1 + moved + steps.backreferences.comparisonCost(*callout);
     if (steps.remaining < cost) {
         steps.remaining = 0;
         return PCRE2_ERROR_CALLOUT;
@@ -123,6 +125,7 @@ private:
     Pcre2Code code_;
     bool compileFailed_ = false;
     int groupCount_ = 0;
+    Backreferences backreferences_;
 };
 
 bool Pcre2Engine::compile() {
@@ -161,6 +164,7 @@ bool Pcre2Engine::compile() {
         return false;
     }
     groupCount_ = static_cast<int>(captureCount);
+    backreferences_ = Backreferences(*code, units);
     code_ = std::move(code);
     compileFailed_ = false;
     return true;
@@ -185,7 +189,7 @@ std::shared_ptr<const MatchCollection> Pcre2Engine::execute(std::string_view sub
     if (subject.size() > kMaxSubjectUnits) {
         return nullptr;
     }
-    StepBudget budget{kBaseStepBudget + kStepBudgetPerUnit * subject.size()};
+    StepBudget budget{kBaseStepBudget + kStepBudgetPerUnit * subject.size(), backreferences_};
     const Pcre2MatchContext context = makeMatchContext(budget);
     const Pcre2MatchData data{pcre2_match_data_create_from_pattern(code_.get(), nullptr)};
     if (!context || !data) {

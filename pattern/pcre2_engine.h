@@ -12,7 +12,8 @@ namespace orvelle::pattern {
 // end only unless multiline. Lines end at CR, LF or CRLF. PCRE2's own constructs that
 // JavaScript refuses (possessive quantifiers, atomic groups, verbs, inline options) do not
 // compile. Matching is bounded: a pattern that backtracks without end, or that would scan a
-// long subject again from every starting point, gives up quickly and counts as a failed run.
+// long subject again from every starting point (also by comparing a backreference with the
+// rest of it), gives up quickly and counts as a failed run.
 std::unique_ptr<RegexEngine> makePcre2Engine();
 
 } // namespace orvelle::pattern

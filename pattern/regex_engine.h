@@ -29,7 +29,8 @@ public:
     // matching gives up (a resource limit was reached).
     virtual std::shared_ptr<const MatchCollection> execute(std::string_view subject) = 0;
     // The subject with the matches replaced, understanding $1..$99, $&, $`, $' and $$; none
-    // when execute would give null.
+    // when execute would give null or the result would be more
+    // than 16 Mi UTF-16 units longer than the subject.
     virtual std::optional<std::string> replace(std::string_view subject,
                                                std::string_view replacement) = 0;
 };

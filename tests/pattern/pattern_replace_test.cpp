@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 namespace orvelle::pattern {
 namespace {
@@ -59,6 +62,58 @@ TEST(PatternMatcherReplace, LeavesSubjectAndMatchesAsTheyWere) {
     EXPECT_EQ(matcher.matchText(2, &position), "85");
     EXPECT_EQ(position, 4);
 }
+
+// A result may be at most 16 Mi units longer than the subject and be put together from at most
+// that many pieces; beyond either limit replace gives the empty text. An empty pattern over 4095
+// letters matches 4096 times.
+struct GrowthCase {
+    const char* name;
+    std::size_t subjectLength;
+    const char* pattern;
+    std::string replacement;
+    std::size_t resultLength; // 0: refused
+    const char* resultStart;
+};
+
+void PrintTo(const GrowthCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+std::string repeated(std::string_view piece, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) {
+        out += piece;
+    }
+    return out;
+}
+
+constexpr std::size_t kGrowthLimit = std::size_t{1} << 24;
+
+class ReplaceGrowth : public testing::TestWithParam<GrowthCase> {};
+
+TEST_P(ReplaceGrowth, BuildsUpToTheLimitAndNothingBeyond) {
+    const GrowthCase& c = GetParam();
+    PatternMatcher matcher;
+    ASSERT_TRUE(matcher.search(c.pattern, std::string(c.subjectLength, 'a')));
+    const std::string replaced = matcher.replace(c.replacement);
+    EXPECT_EQ(replaced.size(), c.resultLength);
+    EXPECT_TRUE(replaced.starts_with(c.resultStart));
+    // Refusing the replacement leaves the search as it was.
+    EXPECT_EQ(matcher.matchCount(), static_cast<int>(c.subjectLength) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, ReplaceGrowth,
+    testing::Values(
+        GrowthCase{"LiteralUpToTheLimit", 4095, "", std::string(4096, 'x'), 4095 + kGrowthLimit,
+                   "xxx"},
+        GrowthCase{"LiteralBeyondTheLimit", 4095, "", std::string(4097, 'x'), 0, ""},
+        // Each "$1" inserts the empty group: a piece that adds nothing to the length.
+        GrowthCase{"EmptyPiecesUpToTheLimit", 4095, "()", repeated("$1", 4096), 4095, "aaa"},
+        GrowthCase{"EmptyPiecesBeyondTheLimit", 4095, "()", repeated("$1", 4097), 0, ""},
+        // $` copies ever more of the subject: 8191 letters would give 33 Mi units.
+        GrowthCase{"TextBeforeEveryMatch", 8191, "", "$`", 0, ""}),
+    [](const testing::TestParamInfo<GrowthCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace orvelle::pattern

@@ -147,8 +147,24 @@ INSTANTIATE_TEST_SUITE_P(
         BacktrackingCase{"RepeatBeforeAnAbsentClass", "[a-z]*[0-9]", std::string(1 << 20, 'a')},
         // A lookahead is never re-entered: its repeat runs to the end of the letters in one
         // go, from every starting point.
-        BacktrackingCase{"RepeatInsideALookahead", "(?=[a-z]*)[0-9]", std::string(1 << 20, 'a')}),
+        BacktrackingCase{"RepeatInsideALookahead", "(?=[a-z]*)[0-9]", std::string(1 << 20, 'a')},
+        // A caseless backreference is compared up to the end of the subject even when its group
+        // is longer than what is left, and fails there without moving the match position.
+        BacktrackingCase{"CaselessBackreference", "(a+)\\1[bc]", std::string(1 << 20, 'a')}),
     [](const testing::TestParamInfo<BacktrackingCase>& info) { return info.param.name; });
+
+// What limits backreferences over a long subject is what they compare, not that they occur.
+TEST(PatternMatcherInput, FindsBackreferencesAllOverALongSubject) {
+    const int pairs = 50'000;
+    const std::string subject = repeated("'ab' \"cd\" ", pairs);
+    for (const char* pattern : {"(['\"])\\w*\\1", "(?<quote>['\"])\\w*\\k<quote>"}) {
+        SCOPED_TRACE(pattern);
+        PatternMatcher matcher;
+        ASSERT_TRUE(matcher.search(pattern, subject));
+        EXPECT_EQ(matcher.matchCount(), 2 * pairs);
+        EXPECT_EQ(matcher.matchText(2 * pairs), "\"cd\"");
+    }
+}
 
 TEST(PatternMatcherEngineFactory, SearchFailsQuietlyWithoutAnEngine) {
     PatternMatcher noEngine([] { return std::unique_ptr<RegexEngine>(); });
