@@ -46,7 +46,8 @@ echo "== Short fuzzing runs =="
 mkdir -p build-fuzz
 if CC=clang CXX=clang++ cmake -S . -B build-fuzz -DORVELLE_FUZZ=ON -DBUILD_TESTING=OFF \
     -DORVELLE_BUILD_PLATE_GENERATOR=OFF -DORVELLE_BUILD_BENCHMARKS=OFF >build-fuzz.configure.log 2>&1 &&
-    cmake --build build-fuzz --parallel "$jobs" --target fuzz_pattern_matcher fuzz_calculate_command; then
+    cmake --build build-fuzz --parallel "$jobs" --target fuzz_pattern_matcher fuzz_calculate_command \
+        fuzz_pattern_long_subject; then
     tests/fuzz/run-short.sh build-fuzz "${ORVELLE_FUZZ_SECONDS:-60}" || { [ "$status" -ne 0 ] || status=1; }
 else
     cat build-fuzz.configure.log

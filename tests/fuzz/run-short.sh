@@ -13,16 +13,19 @@ build=$(cd "$1" && pwd)
 seconds=$2
 seeds=$(cd "$(dirname "$0")" && pwd)/seeds
 
-# target name and -max_len: long enough for every branch, short enough that a backtracking
-# pattern stays far below the timeout.
+# Target name, -max_len and -timeout (seconds of wall time). The first two keep inputs short
+# enough that a backtracking pattern stays far below the timeout. The long-subject target
+# builds subjects of up to a megabyte from its input and stops itself at 20 s of processor
+# time per operation; its wall-time limit only catches a run that stops using the processor.
 targets=(
-    "calculate_command 64"
-    "pattern_matcher 128"
+    "calculate_command 64 10"
+    "pattern_matcher 128 10"
+    "pattern_long_subject 256 120"
 )
 
 status=0
 for entry in "${targets[@]}"; do
-    read -r name max_len <<<"$entry"
+    read -r name max_len timeout <<<"$entry"
     fuzzer=$build/tests/fuzz/fuzz_$name
     if [ ! -x "$fuzzer" ]; then
         echo "missing $fuzzer: build it first" >&2
@@ -34,7 +37,7 @@ for entry in "${targets[@]}"; do
     mkdir -p "$corpus" "$artifacts"
     echo "== fuzz_$name for ${seconds}s"
     # The first folder takes new inputs; the seed folder is only read.
-    if ! "$fuzzer" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
+    if ! "$fuzzer" -max_total_time="$seconds" -max_len="$max_len" -timeout="$timeout" \
         -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" "$seeds/$name" \
         >"$artifacts/last-run.log" 2>&1; then
         echo "fuzz_$name failed; log: $artifacts/last-run.log" >&2
