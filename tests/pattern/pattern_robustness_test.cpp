@@ -150,7 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
         BacktrackingCase{"RepeatInsideALookahead", "(?=[a-z]*)[0-9]", std::string(1 << 20, 'a')},
         // A caseless backreference is compared up to the end of the subject even when its group
         // is longer than what is left, and fails there without moving the match position.
-        BacktrackingCase{"CaselessBackreference", "(a+)\\1[bc]", std::string(1 << 20, 'a')}),
+        BacktrackingCase{"CaselessBackreference", "(a+)\\1[bc]", std::string(1 << 20, 'a')},
+        BacktrackingCase{"CaselessNamedBackreference", "(?<run>a+)\\k<run>[bc]",
+                         std::string(1 << 20, 'a')},
+        BacktrackingCase{"CaselessBackreferenceWrittenAsG", "(a+)\\g{1}[bc]",
+                         std::string(1 << 20, 'a')}),
     [](const testing::TestParamInfo<BacktrackingCase>& info) { return info.param.name; });
 
 // What limits backreferences over a long subject is what they compare, not that they occur.
