@@ -16,11 +16,12 @@ seeds=$(cd "$(dirname "$0")" && pwd)/seeds
 # Target name, -max_len and -timeout (seconds of wall time). The first two keep inputs short
 # enough that a backtracking pattern stays far below the timeout. The long-subject target
 # builds subjects of up to a megabyte from its input and stops itself at 20 s of processor
-# time per operation; its wall-time limit only catches a run that stops using the processor.
+# time per operation; its wall-time limit only catches a run that stops using the processor,
+# and is wide because on a busy machine 12 s of processor time took 100 s of wall time.
 targets=(
     "calculate_command 64 10"
     "pattern_matcher 128 10"
-    "pattern_long_subject 256 120"
+    "pattern_long_subject 256 600"
 )
 
 status=0
