@@ -1,6 +1,8 @@
 #include "pattern/backreferences.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 namespace orvelle::pattern {
 namespace {
