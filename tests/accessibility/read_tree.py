@@ -1,0 +1,242 @@
+"""Orvelle as a screen reader meets it, read over AT-SPI from the running program.
+
+Usage: read_tree.py ORVELLE_EXECUTABLE   (inside with_accessibility_bus.sh)
+
+Starts the program, reads its accessible tree and checks that a screen-reader user can tell
+every control apart: each focusable control has a name, the nineteen edit boxes have distinct
+names, the chart fields say their letter, and no window name ends in the spaces of its title.
+Then types the worked date and Enter, as the user would, and reads the chart back from the
+fields' text. Ends by closing the window and expects exit code 0. Prints every failed check;
+the exit code is 0 only when all passed.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+from x11_user import X11User
+
+WORKED_DATE = "19851023"
+# The chart fields read as the cup is drawn: row by row from the top, left to right in a row
+# (the root number o sits in the row of the outer numbers s t and u v).
+CUP_ROWS = [["ab", "cd", "ef", "gh"], ["i", "j", "k", "l"], ["m", "n"],
+            ["s", "t", "o", "u", "v"], ["p", "q"], ["r"]]
+WORKED_CHART = {"ab": "23", "cd": "10", "ef": "19", "gh": "85", "i": "5", "j": "1", "k": "1",
+                "l": "4", "m": "6", "n": "5", "o": "2", "s": "2", "t": "7", "u": "6", "v": "9",
+                "p": "7", "q": "8", "r": "6"}
+BIRTHDAY_BOX_NAME = "输入日期"
+# A window is named by its title without the title's trailing spaces: the main window's title
+# is "Orvellev1.0     ". The other two windows open from the buttons of these captions.
+MAIN_WINDOW_NAME = "Orvellev1.0"
+WINDOW_NAME_BEHIND_BUTTON = {"本元数命格": "本元数命格分析", "模型图示组合": "模型图示组合"}
+# Edit boxes whose tops lie this close belong to one row of the cup.
+ROW_TOLERANCE = 12
+
+
+def wait_for(what, probe, seconds=10):
+    """The first true result of probe(); stops the test when none comes in time."""
+    deadline = time.monotonic() + seconds
+    while True:
+        result = probe()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"{what}: not within {seconds} s")
+        time.sleep(0.05)
+
+
+def settle(probe, seconds=10):
+    """Polls until probe() is true or the time is up; the caller checks the outcome."""
+    deadline = time.monotonic() + seconds
+    while not probe() and time.monotonic() < deadline:
+        time.sleep(0.05)
+
+
+class Checks:
+    def __init__(self):
+        self.failed = []
+
+    def expect(self, passed, message):
+        if not passed:
+            self.failed.append(message)
+            print(f"FAIL: {message}", flush=True)
+
+
+def has_state(accessible, state):
+    return accessible.getState().contains(state)
+
+
+def text_of(accessible):
+    return accessible.queryText().getText(0, -1)
+
+
+def top_left(accessible):
+    extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return extents.x, extents.y
+
+
+def describe(accessible):
+    x, y = top_left(accessible)
+    return f"{accessible.getRoleName()} {accessible.name!r} at {x},{y}"
+
+
+def descendants(accessible, keep):
+    return pyatspi.findAllDescendants(accessible, keep)
+
+
+def application_of(pid):
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is not None and application.get_process_id() == pid:
+            return application
+    return None
+
+
+def cup_rows(edit_boxes):
+    """The edit boxes grouped in rows by their top edge, each row ordered left to right."""
+    rows = []
+    for box in sorted(edit_boxes, key=lambda box: top_left(box)[1]):
+        if rows and top_left(box)[1] - top_left(rows[-1][0])[1] <= ROW_TOLERANCE:
+            rows[-1].append(box)
+        else:
+            rows.append([box])
+    return [sorted(row, key=lambda box: top_left(box)[0]) for row in rows]
+
+
+def find_edit_boxes(window):
+    """The birthday box and the chart fields by letter, told apart by where they are drawn:
+    the birthday box alone in the top row, then the cup's rows."""
+    rows = cup_rows(descendants(window, lambda item: item.getRole() == pyatspi.ROLE_TEXT))
+    shape = [len(row) for row in rows]
+    expected_shape = [1] + [len(row) for row in CUP_ROWS]
+    if shape != expected_shape:
+        raise AssertionError(f"edit boxes in rows of {shape}, not the cup's {expected_shape}: "
+                             + "; ".join(describe(box) for row in rows for box in row))
+    fields = {}
+    for letters, row in zip(CUP_ROWS, rows[1:]):
+        fields.update(zip(letters, row))
+    return rows[0][0], fields
+
+
+def check_window_name(window, expected, checks):
+    checks.expect(window.name == window.name.rstrip(),
+                  f"window name ends in spaces: {window.name!r}")
+    checks.expect(window.name.rstrip() == expected,
+                  f"window is named {window.name!r}, not {expected!r}")
+
+
+def check_focusable_controls_named(window, checks):
+    focusable = descendants(window, lambda item: has_state(item, pyatspi.STATE_FOCUSABLE))
+    checks.expect(len(focusable) > 0, "no focusable control found")
+    for control in focusable:
+        checks.expect(control.name.strip() != "",
+                      f"focusable control without a name: {describe(control)}")
+
+
+def check_edit_box_names(birthday_box, fields, checks):
+    checks.expect(birthday_box.name == BIRTHDAY_BOX_NAME,
+                  f"birthday box is named {birthday_box.name!r}, not {BIRTHDAY_BOX_NAME!r}")
+    names = [birthday_box.name] + [field.name for field in fields.values()]
+    shared = sorted({name for name in names if names.count(name) > 1})
+    checks.expect(not shared, f"edit boxes share the names {shared} "
+                  f"({len(set(names))} distinct names for {len(names)} boxes)")
+    unlettered = [f"{letter} {field.name!r}" for letter, field in fields.items()
+                  if letter not in field.name]
+    checks.expect(not unlettered, f"chart fields that do not say their letter: {unlettered}")
+
+
+def type_worked_date(user, x_window, birthday_box, fields, checks):
+    """Types the date and Enter where the program put the focus, and reads the chart back."""
+    user.focus(x_window)
+    settle(lambda: has_state(birthday_box, pyatspi.STATE_FOCUSED))
+    checks.expect(has_state(birthday_box, pyatspi.STATE_FOCUSED),
+                  "the birthday box does not have the focus at start-up")
+    user.type_keys(*WORKED_DATE)
+    settle(lambda: text_of(birthday_box) == WORKED_DATE)
+    checks.expect(text_of(birthday_box) == WORKED_DATE,
+                  f"typed {WORKED_DATE}, the birthday box reads {text_of(birthday_box)!r}")
+    user.type_keys("Return")
+    settle(lambda: all(text_of(field) != "" for field in fields.values()))
+    shown = {letter: text_of(field) for letter, field in fields.items()}
+    checks.expect(shown == WORKED_CHART,
+                  f"after Enter the fields read {shown}, the chart of {WORKED_DATE} is "
+                  f"{WORKED_CHART}")
+
+
+def press(button):
+    action = button.queryAction()
+    names = [action.getName(index) for index in range(action.nActions)]
+    action.doAction(names.index("Press"))
+
+
+def check_window_behind_button(user, program, application, main_window, caption, checks):
+    """Opens the window behind a button as a screen-reader user does, by the button's press
+    action; reads it and closes it again."""
+    buttons = descendants(main_window, lambda item: item.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                          and item.name == caption)
+    if len(buttons) != 1:
+        raise AssertionError(f"{len(buttons)} buttons named {caption!r}, not one")
+    x_main_window = user.shown_windows_of(program.pid)[0]
+    press(buttons[0])
+
+    def opened_window():
+        others = [child for child in application if child != main_window]
+        return len(others) == 1 and others[0].childCount > 0 and others[0]
+    window = wait_for(f"the window opened by {caption}", opened_window)
+    x_window = wait_for(f"the window opened by {caption} on the screen",
+                        lambda: [shown for shown in user.shown_windows_of(program.pid)
+                                 if shown.id != x_main_window.id])[0]
+    check_window_name(window, WINDOW_NAME_BEHIND_BUTTON[caption], checks)
+    check_focusable_controls_named(window, checks)
+    user.close(x_window)
+    wait_for(f"the window opened by {caption} to close", lambda: application.childCount == 1)
+
+
+def start(executable):
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    # One device pixel per logical pixel, as the layout is drawn.
+    environment.pop("QT_SCALE_FACTOR", None)
+    return subprocess.Popen([executable], env=environment)
+
+
+def main(executable):
+    user = X11User()
+    checks = Checks()
+    program = start(executable)
+    try:
+        application = wait_for("the program on the accessibility bus",
+                               lambda: application_of(program.pid), seconds=30)
+        x_window = wait_for("its main window on the screen",
+                            lambda: user.shown_windows_of(program.pid), seconds=30)[0]
+        window = wait_for("its main window in the accessible tree",
+                          lambda: application.childCount == 1 and application[0].childCount > 0
+                          and application[0])
+
+        check_window_name(window, MAIN_WINDOW_NAME, checks)
+        check_focusable_controls_named(window, checks)
+        birthday_box, fields = find_edit_boxes(window)
+        check_edit_box_names(birthday_box, fields, checks)
+        type_worked_date(user, x_window, birthday_box, fields, checks)
+        for caption in WINDOW_NAME_BEHIND_BUTTON:
+            check_window_behind_button(user, program, application, window, caption, checks)
+
+        user.close(x_window)
+        exit_code = program.wait(timeout=30)
+        checks.expect(exit_code == 0, f"closing the main window ended the program with {exit_code}")
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+            checks.expect(False, "the program was still running at the end and was killed")
+
+    if checks.failed:
+        print(f"{len(checks.failed)} check(s) failed", flush=True)
+        return 1
+    print("all checks passed", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
