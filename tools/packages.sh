@@ -12,7 +12,7 @@ ORVELLE_TEST_PACKAGES=(
     binutils-mingw-w64-i686 cpp libx11-dev
     clang libclang-rt-14-dev
     libbenchmark-dev libxcb-damage0-dev
-    dbus at-spi2-core python3-pyatspi python3-xlib
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-xlib
 )
 # The Windows stage: MinGW-w64 cross compilers, Wine to run the results, apt-get source's
 # unpacker and Ninja for the cross-built libraries (tools/windows/), a PE resource reader,

@@ -87,13 +87,6 @@ def descendants(accessible, keep):
     return pyatspi.findAllDescendants(accessible, keep)
 
 
-def application_of(pid):
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is not None and application.get_process_id() == pid:
-            return application
-    return None
-
-
 def cup_rows(edit_boxes):
     """The edit boxes grouped in rows by their top edge, each row ordered left to right."""
     rows = []
@@ -171,65 +164,100 @@ def press(button):
     action.doAction(names.index("Press"))
 
 
-def check_window_behind_button(user, program, application, main_window, caption, checks):
+class RunningProgram:
+    """The program started in the session, as the screen reader and the X server see it."""
+
+    def __init__(self, executable, user):
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb",
+                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # One device pixel per logical pixel, as the layout is drawn.
+        environment.pop("QT_SCALE_FACTOR", None)
+        self.user = user
+        self._x_windows_seen = set()
+        self.process = subprocess.Popen([executable], env=environment)
+        self.application = self.wait_for(
+            "the program on the accessibility bus", self._find_application, seconds=30)
+
+    def wait_for(self, what, probe, seconds=10):
+        """As wait_for, and stops at once when the program has ended."""
+        def probe_while_running():
+            if self.process.poll() is not None:
+                raise AssertionError(f"waiting for {what}, the program ended with "
+                                     f"{self.process.returncode}")
+            return probe()
+        return wait_for(what, probe_while_running, seconds)
+
+    def _find_application(self):
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is not None and application.get_process_id() == self.process.pid:
+                return application
+        return None
+
+    def windows(self):
+        """The accessible windows; a tooltip is no window."""
+        return [child for child in self.application if child.getRole() != pyatspi.ROLE_TOOL_TIP]
+
+    def wait_for_window(self, what, known=()):
+        """The one window besides the known ones, in the tree and on the screen."""
+        def new_window():
+            others = [window for window in self.windows() if window not in known]
+            return len(others) == 1 and others[0].childCount > 0 and others[0]
+        window = self.wait_for(f"{what} in the accessible tree", new_window)
+        x_window = self.wait_for(
+            f"{what} on the screen", lambda: [shown for shown in self.user.shown_windows_of(
+                self.process.pid) if shown.id not in self._x_windows_seen])[0]
+        self._x_windows_seen.add(x_window.id)
+        return window, x_window
+
+    def close(self, x_window, checks):
+        """Closes the main window; the program then ends with exit code 0."""
+        self.user.close(x_window)
+        try:
+            exit_code = self.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            exit_code = "nothing: it still runs 30 s later"
+        checks.expect(exit_code == 0, f"closing the main window ended the program with {exit_code}")
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+def check_window_behind_button(program, main_window, caption, checks):
     """Opens the window behind a button as a screen-reader user does, by the button's press
     action; reads it and closes it again."""
     buttons = descendants(main_window, lambda item: item.getRole() == pyatspi.ROLE_PUSH_BUTTON
                           and item.name == caption)
     if len(buttons) != 1:
         raise AssertionError(f"{len(buttons)} buttons named {caption!r}, not one")
-    x_main_window = user.shown_windows_of(program.pid)[0]
     press(buttons[0])
-
-    def opened_window():
-        others = [child for child in application if child != main_window]
-        return len(others) == 1 and others[0].childCount > 0 and others[0]
-    window = wait_for(f"the window opened by {caption}", opened_window)
-    x_window = wait_for(f"the window opened by {caption} on the screen",
-                        lambda: [shown for shown in user.shown_windows_of(program.pid)
-                                 if shown.id != x_main_window.id])[0]
+    window, x_window = program.wait_for_window(f"the window opened by {caption}",
+                                               known=[main_window])
     check_window_name(window, WINDOW_NAME_BEHIND_BUTTON[caption], checks)
     check_focusable_controls_named(window, checks)
-    user.close(x_window)
-    wait_for(f"the window opened by {caption} to close", lambda: application.childCount == 1)
-
-
-def start(executable):
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    # One device pixel per logical pixel, as the layout is drawn.
-    environment.pop("QT_SCALE_FACTOR", None)
-    return subprocess.Popen([executable], env=environment)
+    program.user.close(x_window)
+    program.wait_for(f"the window opened by {caption} to close",
+                     lambda: program.windows() == [main_window])
 
 
 def main(executable):
-    user = X11User()
     checks = Checks()
-    program = start(executable)
+    user = X11User()
+    user.park_pointer()
+    program = RunningProgram(executable, user)
     try:
-        application = wait_for("the program on the accessibility bus",
-                               lambda: application_of(program.pid), seconds=30)
-        x_window = wait_for("its main window on the screen",
-                            lambda: user.shown_windows_of(program.pid), seconds=30)[0]
-        window = wait_for("its main window in the accessible tree",
-                          lambda: application.childCount == 1 and application[0].childCount > 0
-                          and application[0])
-
+        window, x_window = program.wait_for_window("the main window")
         check_window_name(window, MAIN_WINDOW_NAME, checks)
         check_focusable_controls_named(window, checks)
         birthday_box, fields = find_edit_boxes(window)
         check_edit_box_names(birthday_box, fields, checks)
         type_worked_date(user, x_window, birthday_box, fields, checks)
         for caption in WINDOW_NAME_BEHIND_BUTTON:
-            check_window_behind_button(user, program, application, window, caption, checks)
-
-        user.close(x_window)
-        exit_code = program.wait(timeout=30)
-        checks.expect(exit_code == 0, f"closing the main window ended the program with {exit_code}")
+            check_window_behind_button(program, window, caption, checks)
+        program.close(x_window, checks)
     finally:
-        if program.poll() is None:
-            program.kill()
-            program.wait()
-            checks.expect(False, "the program was still running at the end and was killed")
+        program.stop()
 
     if checks.failed:
         print(f"{len(checks.failed)} check(s) failed", flush=True)

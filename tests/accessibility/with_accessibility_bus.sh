@@ -35,8 +35,8 @@ trap 'exit 143' TERM INT HUP
 wait_for() {
     local part=$1
     shift
-    local attempt
-    for attempt in $(seq 100); do
+    local _
+    for _ in $(seq 100); do
         "$@" && return 0
         sleep 0.1
     done
@@ -48,7 +48,8 @@ wait_for() {
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session/display" 2>"$session/xvfb.log" &
 started+=($!)
 wait_for "The virtual X server" test -s "$session/display"
-export DISPLAY=":$(cat "$session/display")"
+DISPLAY=":$(cat "$session/display")"
+export DISPLAY
 
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$session/session-bus"
 dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" \
@@ -56,7 +57,9 @@ dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS"
 started+=($!)
 wait_for "The session bus" test -S "$session/session-bus"
 
-# The accessibility bus puts its socket under the runtime folder; settings stay in memory.
+# The accessibility bus comes up before the program, as in a desktop session: Qt waits for
+# its launcher to appear on the session bus but does not start it. The bus puts its socket
+# under the runtime folder; settings stay in memory.
 export XDG_RUNTIME_DIR="$session/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export GSETTINGS_BACKEND=memory

@@ -25,6 +25,12 @@ class X11User:
                 windows.append(window)
         return windows
 
+    def park_pointer(self):
+        """Moves the mouse pointer to the screen's corner, off every window, so that no
+        tooltip comes up under it."""
+        xtest.fake_input(self._display, X.MotionNotify, x=0, y=0)
+        self._display.sync()
+
     def focus(self, window):
         window.set_input_focus(X.RevertToParent, X.CurrentTime)
         self._display.sync()
