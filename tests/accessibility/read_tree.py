@@ -6,8 +6,9 @@ Starts the program, reads its accessible tree and checks that a screen-reader us
 every control apart: each focusable control has a name, the nineteen edit boxes have distinct
 names, the chart fields say their letter, and no window name ends in the spaces of its title.
 Then types the worked date and Enter, as the user would, and reads the chart back from the
-fields' text. Ends by closing the window and expects exit code 0. Prints every failed check;
-the exit code is 0 only when all passed.
+fields' text; opens the other two windows by their buttons' press action and reads them too.
+Ends by closing the main window and expects exit code 0. Prints every failed check; the exit
+code is 0 only when all passed.
 """
 
 import os
@@ -19,6 +20,7 @@ import pyatspi
 
 from x11_user import X11User
 
+# The worked example of tests/support/worked_chart.h, its chart worked out by hand.
 WORKED_DATE = "19851023"
 # The chart fields read as the cup is drawn: row by row from the top, left to right in a row
 # (the root number o sits in the row of the outer numbers s t and u v).
@@ -100,7 +102,8 @@ def cup_rows(edit_boxes):
 
 def find_edit_boxes(window):
     """The birthday box and the chart fields by letter, told apart by where they are drawn:
-    the birthday box alone in the top row, then the cup's rows."""
+    the birthday box alone in the top row, then the cup's rows. (Qt 6.4 hands AT-SPI no
+    object names, no accessible id, that could tell them apart.)"""
     rows = cup_rows(descendants(window, lambda item: item.getRole() == pyatspi.ROLE_TEXT))
     shape = [len(row) for row in rows]
     expected_shape = [1] + [len(row) for row in CUP_ROWS]
