@@ -1,11 +1,10 @@
-// The program icon: the ICO file for Windows and the PNGs the windows and the desktop use
-// must be the same three 16-colour pictures.
+// The program icon: the ICO file for Windows, and the window icon drawn from it, must be the
+// same three 16-colour pictures.
 #include "binary_file.h"
 #include "icon_file.h"
 #include "ui/application_icon.h"
 
 #include <QImage>
-#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -50,17 +49,17 @@ std::uint32_t visible(std::uint32_t argb) {
     return (argb >> 24) == 0 ? 0 : argb;
 }
 
-TEST(ProgramIcon, QtResourcePngsShowTheIcoPictures) {
+TEST(ProgramIcon, WindowIconShowsTheIcoPictures) {
     const std::vector<IconEntry> entries = readIconFile(readBinaryFile(ORVELLE_ICON_FILE));
+    const std::vector<QImage> images = ui::applicationIconImages();
     ASSERT_EQ(entries.size(), std::size(iconSizes));
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    ASSERT_EQ(images.size(), std::size(iconSizes));
+    for (std::size_t i = 0; i < images.size(); ++i) {
         const int size = iconSizes[i];
-        const QString path = QStringLiteral(":/icons/orvelle_%1.png").arg(size);
-        SCOPED_TRACE(path.toStdString());
-        const QImage png = QImage(path).convertToFormat(QImage::Format_ARGB32);
-        ASSERT_FALSE(png.isNull());
-        ASSERT_EQ(png.width(), size);
-        ASSERT_EQ(png.height(), size);
+        SCOPED_TRACE(std::to_string(size) + " pixels");
+        const QImage window = images[i].convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(window.width(), size);
+        ASSERT_EQ(window.height(), size);
 
         const std::vector<std::uint32_t> ico = decodeFourBitIcon(entries[i].image);
         std::set<std::uint32_t> colours;
@@ -68,9 +67,9 @@ TEST(ProgramIcon, QtResourcePngsShowTheIcoPictures) {
         std::string firstDifference;
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
-                const std::uint32_t fromPng = visible(png.pixel(x, y));
-                colours.insert(fromPng);
-                if (fromPng != visible(ico[static_cast<std::size_t>(y * size + x)]) &&
+                const std::uint32_t shown = visible(window.pixel(x, y));
+                colours.insert(shown);
+                if (shown != visible(ico[static_cast<std::size_t>(y * size + x)]) &&
                     differing++ == 0) {
                     firstDifference = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
                 }
@@ -78,25 +77,6 @@ TEST(ProgramIcon, QtResourcePngsShowTheIcoPictures) {
         }
         EXPECT_EQ(differing, 0) << "pixels differ from the ICO, the first at " << firstDifference;
         EXPECT_LE(colours.size(), 16u);
-    }
-}
-
-TEST(ProgramIcon, WindowIconShowsThePngPictures) {
-    const std::vector<QImage> images = ui::applicationIconImages();
-    ASSERT_EQ(images.size(), std::size(iconSizes));
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        const QString path = QStringLiteral(":/icons/orvelle_%1.png").arg(iconSizes[i]);
-        SCOPED_TRACE(path.toStdString());
-        const QImage png = QImage(path).convertToFormat(QImage::Format_ARGB32);
-        const QImage& window = images[i];
-        ASSERT_EQ(window.size(), png.size());
-        int differing = 0;
-        for (int y = 0; y < png.height(); ++y) {
-            for (int x = 0; x < png.width(); ++x) {
-                differing += visible(window.pixel(x, y)) != visible(png.pixel(x, y));
-            }
-        }
-        EXPECT_EQ(differing, 0);
     }
 }
 
