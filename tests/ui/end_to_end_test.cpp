@@ -1,5 +1,7 @@
 // The real program on a real X server (run under xvfb-run): it starts on its main window, of
-// fixed size, and ends with exit code 0 when the user closes that window.
+// fixed size, and ends with exit code 0 when the user closes that window. The program is the
+// one just built, or the one ORVELLE_PROGRAM names (the package's install test starts
+// /usr/bin/orvelle).
 
 #include "x11_window_finder.h"
 
@@ -29,7 +31,10 @@ void EndToEndTest::closingTheMainWindowEndsTheProgramWithCodeZero() {
     environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(ORVELLE_EXECUTABLE), {});
+    const QString executable =
+        qEnvironmentVariable("ORVELLE_PROGRAM", QStringLiteral(ORVELLE_EXECUTABLE));
+    qInfo("Starting %s", qUtf8Printable(executable));
+    program.start(executable, {});
     QVERIFY(program.waitForStarted());
 
     std::optional<X11WindowFacts> window;

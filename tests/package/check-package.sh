@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build folder, has lintian check it (no error, no warning),
+# and checks that it holds exactly the files `cmake --install` puts in place, with the
+# program stripped.
+#     tests/package/check-package.sh BUILD_DIR WORK_DIR
+set -euo pipefail
+build=$(realpath "$1")
+work=$2
+rm -rf "$work"
+mkdir -p "$work"
+work=$(realpath "$work")
+
+(cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
+packages=("$work"/package/orvelle_*_amd64.deb)
+[ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || { echo "expected one orvelle_<version>_amd64.deb, found: ${packages[*]}" >&2; exit 1; }
+deb=${packages[0]}
+echo "Package: $(basename "$deb")"
+
+echo "== lintian =="
+lintian --fail-on error,warning --display-info "$deb"
+
+echo "== the package and cmake --install hold the same files =="
+DESTDIR="$work/install" cmake --install "$build" --prefix /usr >"$work/install.log"
+(cd "$work/install" && find . -mindepth 1 \( -type d -printf '%P/\n' \) -o -printf '%P\n') | sort >"$work/installed.txt"
+dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -e 's|^\./||' -e '/^$/d' | sort >"$work/packaged.txt"
+if ! diff -u "$work/installed.txt" "$work/packaged.txt"; then
+    echo "FAILED: cmake --install (-) and the package (+) differ" >&2
+    exit 1
+fi
+echo "$(wc -l <"$work/packaged.txt") paths"
+
+echo "== the program in the package is stripped =="
+dpkg-deb -x "$deb" "$work/unpacked"
+file "$work/unpacked/usr/bin/orvelle"
+file "$work/unpacked/usr/bin/orvelle" | grep -q ', stripped' || { echo "FAILED: /usr/bin/orvelle is not stripped" >&2; exit 1; }
+
+echo "== AppStream: the metainfo with the desktop entry and the icons it names, as installed =="
+appstreamcli validate-tree --no-net --strict --pedantic "$work/install"
