@@ -240,6 +240,11 @@ def scene(size):
 # --- Rasterising. ---------------------------------------------------------------------------
 
 
+def meets(box, other):
+    """Whether two boxes (left, top, right, bottom) overlap."""
+    return box[0] < other[2] and box[2] > other[0] and box[1] < other[3] and box[3] > other[1]
+
+
 def rasterise(size):
     """Rows of (r, g, b, a) bytes, top row first."""
     layers = scene(size)
@@ -253,7 +258,7 @@ def rasterise(size):
             here = [
                 (shape, paint.at((x0 + x1) / 2, (y0 + y1) / 2))
                 for shape, paint in reversed(layers)
-                if shape.box[0] < x1 and shape.box[2] > x0 and shape.box[1] < y1 and shape.box[3] > y0
+                if meets(shape.box, (x0, y0, x1, y1))
             ]
             total = [0.0, 0.0, 0.0, 0.0]  # premultiplied r, g, b and alpha
             for sy in range(n):
@@ -265,7 +270,8 @@ def rasterise(size):
                     for shape, (cr, cg, cb, ca) in here:
                         if shape.contains(x, y):
                             weight = (1.0 - a) * ca
-                            r, g, b, a = r + cr * weight, g + cg * weight, b + cb * weight, a + weight
+                            r, g, b = r + cr * weight, g + cg * weight, b + cb * weight
+                            a += weight
                             if a >= 1.0:
                                 break
                     total[0] += r
