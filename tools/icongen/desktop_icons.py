@@ -365,13 +365,10 @@ def svg_file():
     return ("\n".join(lines) + "\n").encode("ascii")
 
 
-def write(resources):
-    """Writes the PNGs and the SVG into resources/icons/hicolor."""
-    hicolor = resources / "icons" / "hicolor"
+def files():
+    """The PNGs and the SVG by their paths below the resources folder."""
+    out = {}
     for size in SIZES:
-        folder = hicolor / f"{size}x{size}" / "apps"
-        folder.mkdir(parents=True, exist_ok=True)
-        (folder / "orvelle.png").write_bytes(rgba_png(rasterise(size)))
-    scalable = hicolor / "scalable" / "apps"
-    scalable.mkdir(parents=True, exist_ok=True)
-    (scalable / "orvelle.svg").write_bytes(svg_file())
+        out[f"icons/hicolor/{size}x{size}/apps/orvelle.png"] = rgba_png(rasterise(size))
+    out["icons/hicolor/scalable/apps/orvelle.svg"] = svg_file()
+    return out

@@ -9,7 +9,10 @@ from one list of shapes and gradients that is both rasterised here and written o
 SVG, so the sizes cannot drift apart. The output is committed; the build never runs this
 script.
 
-    python3 tools/icongen/icongen.py [--out RESOURCES_DIR]
+    python3 tools/icongen/icongen.py [--out RESOURCES_DIR] [--check]
+
+--check writes nothing and fails unless the folder holds exactly these files (PNGs compared
+by their decompressed pixels, so another zlib's compression does not count as a change).
 
 Only the standard library is used, and the output depends on nothing but this file
 (and zlib's compressor for the PNG streams).
@@ -17,6 +20,8 @@ Only the standard library is used, and the output depends on nothing but this fi
 
 import argparse
 import struct
+import sys
+import zlib
 from pathlib import Path
 
 import desktop_icons
@@ -115,16 +120,60 @@ def ico_file(images):
     return out + b"".join(data for _, data in images)
 
 
+def png_picture(data):
+    """A PNG's chunks with the image data decompressed: what it shows, whichever zlib
+    compressed it."""
+    chunks, pos, pixels = [], 8, b""
+    while pos < len(data):
+        (length,) = struct.unpack(">I", data[pos : pos + 4])
+        kind, body = data[pos + 4 : pos + 8], data[pos + 8 : pos + 8 + length]
+        if kind == b"IDAT":
+            pixels += body
+        else:
+            chunks.append((kind, body))
+        pos += 12 + length
+    return chunks, zlib.decompress(pixels)
+
+
+def differences(drawn, folder):
+    """How the files in `folder` differ from the drawn ones, as lines of text."""
+    icons = (folder / "icons").rglob("*")
+    kept = {"orvelle.ico"} | {p.relative_to(folder).as_posix() for p in icons if p.is_file()}
+    lines = [f"{name}: not drawn by this tool" for name in sorted(kept - drawn.keys())]
+    for name, data in sorted(drawn.items()):
+        path = folder / name
+        if not path.is_file():
+            lines.append(f"{name}: missing")
+            continue
+        old = path.read_bytes()
+        same = png_picture(old) == png_picture(data) if name.endswith(".png") else old == data
+        if not same:
+            lines.append(f"{name}: differs from what this tool draws")
+    return lines
+
+
 def main():
     default_out = Path(__file__).resolve().parents[2] / "resources"
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", type=Path, default=default_out, help="resources folder")
+    parser.add_argument(
+        "--check",
+        action="store_true",
+        help="write nothing; fail unless the folder holds exactly what this tool draws",
+    )
     args = parser.parse_args()
 
-    args.out.mkdir(parents=True, exist_ok=True)
     images = [(size, ico_image(render(size))) for size in SIZES]
-    (args.out / "orvelle.ico").write_bytes(ico_file(images))
-    desktop_icons.write(args.out)
+    drawn = {"orvelle.ico": ico_file(images), **desktop_icons.files()}
+    if args.check:
+        lines = differences(drawn, args.out)
+        for line in lines:
+            print(line, file=sys.stderr)
+        print(f"{len(drawn)} icon files drawn, {len(lines)} differences")
+        sys.exit(1 if lines else 0)
+    for name, data in drawn.items():
+        (args.out / name).parent.mkdir(parents=True, exist_ok=True)
+        (args.out / name).write_bytes(data)
 
 
 if __name__ == "__main__":
