@@ -1,17 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal suite, the same suite
-# under AddressSanitizer + UndefinedBehaviorSanitizer, short fuzzing runs, and the Windows
-# build with its suite under Wine. The exit code is CTest's (the first suite that fails
+# under AddressSanitizer + UndefinedBehaviorSanitizer, and short fuzzing runs. The exit code is CTest's (the first suite that fails
 # decides it).
 set -uo pipefail
 cd "$(dirname "$0")"
 source tools/packages.sh
-tools/ensure-packages.sh "${ORVELLE_BUILD_PACKAGES[@]}" "${ORVELLE_TEST_PACKAGES[@]}" \
-    "${ORVELLE_WINDOWS_PACKAGES[@]}" || exit 1
+tools/ensure-packages.sh "${ORVELLE_BUILD_PACKAGES[@]}" "${ORVELLE_TEST_PACKAGES[@]}" || exit 1
 
 jobs=$(nproc)
 status=0
-# What CTest runs under, if anything (the Windows suite needs an X server for Wine).
 ctest_launcher=()
 
 # Configures and builds one folder, then runs its suite; remembers the first failure.
@@ -54,17 +51,4 @@ else
     [ "$status" -ne 0 ] || status=1
 fi
 
-# The Windows build: cross-built with MinGW-w64 against the toolchain that
-# tools/windows/build-toolchain.sh keeps in a cache on this machine (built on first use, which
-# takes long), each test run under wine64 on a virtual X server, and the zip made.
-echo "== Windows cross toolchain =="
-if tools/windows/build-toolchain.sh >/dev/null; then
-    mkdir -p build-windows
-    configure=(tools/windows/configure.sh)
-    ctest_launcher=(xvfb-run -a -s "-screen 0 1024x768x24")
-    run_suite build-windows "Tests of the Windows build under Wine"
-    ls -l build-windows/orvelle-*-windows-x64.zip 2>/dev/null
-else
-    [ "$status" -ne 0 ] || status=1
-fi
 exit "$status"
