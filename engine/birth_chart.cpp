@@ -27,10 +27,6 @@ std::string digitText(int value) {
     return std::to_string(value);
 }
 
-std::string_view characterAt(std::string_view group, std::size_t index) {
-    return index < group.size() ? group.substr(index, 1) : std::string_view{};
-}
-
 } // namespace
 
 DigitPairSteps reduceDigitPairSteps(std::string_view x, std::string_view y) {
@@ -51,6 +47,10 @@ DigitPairSteps reduceDigitPairSteps(std::string_view x, std::string_view y) {
     return steps;
 }
 
+std::string_view groupDigit(std::string_view group, std::size_t index) {
+    return index < group.size() ? group.substr(index, 1) : std::string_view{};
+}
+
 int reduceDigitPair(std::string_view x, std::string_view y) {
     return reduceDigitPairSteps(x, y).result;
 }
@@ -66,10 +66,10 @@ BirthChart computeBirthChart(std::string_view ef, std::string_view gh, std::stri
     const auto reduce = [](std::string_view x, std::string_view y) {
         return digitText(reduceDigitPair(x, y));
     };
-    chart.i = reduce(characterAt(ab, 0), characterAt(ab, 1));
-    chart.j = reduce(characterAt(cd, 0), characterAt(cd, 1));
-    chart.k = reduce(characterAt(ef, 0), characterAt(ef, 1));
-    chart.l = reduce(characterAt(gh, 0), characterAt(gh, 1));
+    chart.i = reduce(groupDigit(ab, 0), groupDigit(ab, 1));
+    chart.j = reduce(groupDigit(cd, 0), groupDigit(cd, 1));
+    chart.k = reduce(groupDigit(ef, 0), groupDigit(ef, 1));
+    chart.l = reduce(groupDigit(gh, 0), groupDigit(gh, 1));
     chart.m = reduce(chart.i, chart.j);
     chart.n = reduce(chart.k, chart.l);
     chart.o = reduce(chart.m, chart.n);

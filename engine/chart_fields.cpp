@@ -12,10 +12,6 @@ using namespace field;
 constexpr std::string_view kSumRule =
     "两数相加；和为两位数时，再把它的首位与末位相加；和为 0 时记作 5。";
 
-std::string_view characterAt(std::string_view group, std::size_t index) {
-    return index < group.size() ? group.substr(index, 1) : std::string_view{};
-}
-
 // "2 + 3 = 5", "1 + 9 = 10 → 1 + 0 = 1" or "0 + 0 = 0 → 0 记作 5".
 std::string describeSteps(const DigitPairSteps& steps) {
     std::string text = std::to_string(steps.x) + " + " + std::to_string(steps.y) + " = " +
@@ -92,7 +88,7 @@ std::optional<std::string> explainChartField(const ChartFieldInfo& info,
             return std::nullopt;
         }
         source = std::string(groupInfo->meaning) + " " + group;
-        steps = reduceDigitPairSteps(characterAt(group, 0), characterAt(group, 1));
+        steps = reduceDigitPairSteps(groupDigit(group, 0), groupDigit(group, 1));
     } else if (!info.left.empty()) {
         const std::string left = fieldText(info.left);
         const std::string right = fieldText(info.right);
