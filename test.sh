@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal suite, the same suite
-# under AddressSanitizer + UndefinedBehaviorSanitizer, and short fuzzing runs. The exit code is CTest's (the first suite that fails
-# decides it).
+# under AddressSanitizer + UndefinedBehaviorSanitizer, short fuzzing runs, and the Windows
+# build under Wine (its cross toolchain is built once and cached on the machine). The exit code
+# is that of the first suite that fails.
 set -uo pipefail
 cd "$(dirname "$0")"
 source tools/packages.sh
@@ -50,5 +51,8 @@ else
     cat build-fuzz.configure.log
     [ "$status" -ne 0 ] || status=1
 fi
+
+echo "== The Windows build under Wine (tools/windows/test-stage.sh) =="
+tools/windows/test-stage.sh || { [ "$status" -ne 0 ] || status=1; }
 
 exit "$status"

@@ -5,16 +5,35 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QString>
+
+#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
 namespace orvelle::ui {
 namespace {
 
+// A pattern matching the text as Qt writes it to stderr: in the system's 8-bit code page, which
+// is UTF-8 on Linux and the ANSI code page on Windows (where a name may come out as "????").
+std::string asWritten(std::string_view text) {
+    std::string pattern;
+    for (const char c :
+         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toLocal8Bit()) {
+        if (std::string_view("^$.*+?()[]{}|\\").find(c) != std::string_view::npos) {
+            pattern += '\\';
+        }
+        pattern += c;
+    }
+    return pattern;
+}
+
 TEST(BuiltControls, AMissingControlStopsTheProgramNamingIt) {
     const BuiltControls controls("测试窗口");
-    EXPECT_DEATH(controls.get<QLineEdit>("编辑框_生日"),
-                 "测试窗口.*has no QLineEdit named \"编辑框_生日\"");
+    EXPECT_DEATH(controls.get<QLineEdit>("编辑框_生日"), asWritten("测试窗口") +
+                                                             ".*has no QLineEdit named \"" +
+                                                             asWritten("编辑框_生日") + "\"");
 }
 
 TEST(BuiltControls, AControlOfAnotherTypeStopsTheProgram) {
@@ -27,7 +46,8 @@ TEST(BuiltControls, AControlOfAnotherTypeStopsTheProgram) {
     BuiltControls controls("测试窗口");
     controls.add("按钮_推算", button);
     EXPECT_EQ(&controls.get<QPushButton>("按钮_推算"), &button);
-    EXPECT_DEATH(controls.get<QLineEdit>("按钮_推算"), "has no QLineEdit named \"按钮_推算\"");
+    EXPECT_DEATH(controls.get<QLineEdit>("按钮_推算"),
+                 "has no QLineEdit named \"" + asWritten("按钮_推算") + "\"");
 }
 
 } // namespace

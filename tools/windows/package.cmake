@@ -22,30 +22,22 @@ endforeach()
 install(TARGETS orvelle RUNTIME DESTINATION .)
 
 # The DLLs the program and the plugins import, found in Qt's and the MinGW runtime's folders.
-# Windows' own DLLs are looked up in Wine's copies and left out; a DLL found nowhere stops
-# the packaging.
+# Windows' own DLLs are recognised by Wine's copies of them and left out; a DLL found nowhere
+# stops the packaging.
 set(wine_system_dlls /usr/lib/x86_64-linux-gnu/wine/x86_64-windows)
 if(NOT IS_DIRECTORY ${wine_system_dlls})
     message(FATAL_ERROR "${wine_system_dlls} is missing (Debian package wine64)")
 endif()
 find_program(ORVELLE_MINGW_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
 install(CODE "
-    set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
-    set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-    set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND [[${ORVELLE_MINGW_OBJDUMP}]])
-    file(GET_RUNTIME_DEPENDENCIES
-        EXECUTABLES [[$<TARGET_FILE:orvelle>]]
-        MODULES ${plugin_files}
-        DIRECTORIES [[${ORVELLE_WINDOWS_PREFIX}/bin]] ${ORVELLE_MINGW_RUNTIME_DIRS}
-                    [[${wine_system_dlls}]]
-        RESOLVED_DEPENDENCIES_VAR resolved
-        UNRESOLVED_DEPENDENCIES_VAR unresolved
-        POST_EXCLUDE_REGEXES [[^${wine_system_dlls}/]])
-    if(unresolved)
-        message(FATAL_ERROR \"DLLs not found for the Windows zip: \${unresolved}\")
-    endif()
+    include([[${CMAKE_CURRENT_LIST_DIR}/runtime-dlls.cmake]])
+    orvelle_windows_runtime_dlls(dlls
+        OBJDUMP [[${ORVELLE_MINGW_OBJDUMP}]]
+        SYSTEM_DIRECTORY [[${wine_system_dlls}]]
+        BINARIES [[$<TARGET_FILE:orvelle>]] ${plugin_files}
+        DIRECTORIES [[${ORVELLE_WINDOWS_PREFIX}/bin]] ${ORVELLE_MINGW_RUNTIME_DIRS})
     # Debian's MinGW runtime DLLs carry their debugging symbols; the zip does without.
-    foreach(dll \${resolved})
+    foreach(dll \${dlls})
         file(INSTALL \${dll} DESTINATION \${CMAKE_INSTALL_PREFIX})
         cmake_path(GET dll FILENAME name)
         execute_process(COMMAND [[${CMAKE_STRIP}]] --strip-unneeded \${CMAKE_INSTALL_PREFIX}/\${name}

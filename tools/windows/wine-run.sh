@@ -49,19 +49,20 @@ export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 windows_path() { local p=${1//\//\\}; echo "Z:$p"; }
 
 # Creates the prefix on first use and starts the server and the background processes, away
-# from this run's output; parallel tests wait for one another here.
+# from this run's output; parallel tests wait for one another here. The Wine processes must
+# not inherit the lock's descriptor (9>&-), or the lock would last as long as the server does.
 mkdir -p "$WINEPREFIX"
 (
     flock 9
     # Wine's desktop binds to the X display it first meets; a server left from a run on
     # another display (or on none, as during the build) is ended first.
     if [ "$(cat "$WINEPREFIX.display" 2>/dev/null)" != "${DISPLAY:-none}" ]; then
-        "$wineserver" -k </dev/null >/dev/null 2>&1 || true # none running
-        "$wineserver" -w </dev/null >/dev/null 2>&1 || true
+        "$wineserver" -k 9>&- </dev/null >/dev/null 2>&1 || true # none running
+        "$wineserver" -w 9>&- </dev/null >/dev/null 2>&1 || true
         echo "${DISPLAY:-none}" >"$WINEPREFIX.display"
     fi
-    "$wineserver" -p60 </dev/null >/dev/null 2>&1 || true # already running: nothing to do
-    "$wine" wineboot </dev/null >/dev/null 2>&1
+    "$wineserver" -p60 9>&- </dev/null >/dev/null 2>&1 || true # already running: nothing to do
+    "$wine" wineboot 9>&- </dev/null >/dev/null 2>&1
 ) 9>"$WINEPREFIX.lock"
 
 winepath=''
