@@ -197,8 +197,10 @@ class RunningProgram:
         return None
 
     def windows(self):
-        """The accessible windows; a tooltip is no window."""
-        return [child for child in self.application if child.getRole() != pyatspi.ROLE_TOOL_TIP]
+        """The accessible windows; a tooltip is no window. A window that closes while the list
+        is read leaves an empty place (None) in it, and is left out."""
+        return [child for child in self.application
+                if child is not None and child.getRole() != pyatspi.ROLE_TOOL_TIP]
 
     def wait_for_window(self, what, known=()):
         """The one window besides the known ones, in the tree and on the screen."""
