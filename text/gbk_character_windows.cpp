@@ -13,9 +13,9 @@ constexpr UINT kCodePage936 = 936;
 
 // UTF-8 to UTF-16, then UTF-16 to code page 936 with the system's table. Best-fit mappings
 // are refused, and so is any character that needed the default character, so a character
-// without a code of its own counts as missing, as it does with iconv. The one known
-// difference from iconv: code page 936 gives the private-use characters U+E000 to U+E765 and
-// a few others two-byte codes, which iconv's GBK refuses.
+// without a code of its own counts as missing, as it does with iconv. The one difference from
+// iconv: code page 936 encodes the private-use characters U+E000 to U+E864 and U+F8F5, which
+// iconv's GBK refuses.
 std::size_t encodeCharacterInGbk(std::string_view utf8Character, std::span<char> out) {
     std::array<wchar_t, 2> utf16{};
     const int units = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8Character.data(),

@@ -6,10 +6,10 @@
 # the API sets (api-ms-*, ext-ms-*, which the Windows loader resolves itself) are left out; a
 # DLL found nowhere stops with an error.
 #
-# Windows compares DLL names without regard to case ("Qt6Core.dll" is imported as written, a
-# system DLL often is not), so names are matched in lower case here; CMake's own
-# file(GET_RUNTIME_DEPENDENCIES) looks the lower-cased names up on a case-sensitive file
-# system and misses them.
+# Windows compares DLL names without regard to case, and an import table need not spell a name
+# as its file does (KERNEL32.dll, kernel32.dll), so names are matched in lower case here.
+# CMake's own file(GET_RUNTIME_DEPENDENCIES) looks the lower-cased names up on a case-sensitive
+# file system, and so misses Qt6Core.dll.
 # An install script runs without the project's policies; this file brings its own.
 cmake_policy(VERSION 3.25)
 
