@@ -1,4 +1,5 @@
 #include "catalogue/analysis_texts.h"
+#include "text_pieces.h"
 
 #include "text/code_page_936.h"
 #include "text/utf8.h"
@@ -124,18 +125,6 @@ const std::vector<Layout>& layouts() {
          ""},
     };
     return table;
-}
-
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos;
-         at = text.find("\r\n", start)) {
-        lines.push_back(text.substr(start, at - start));
-        start = at + 2;
-    }
-    lines.push_back(text.substr(start));
-    return lines;
 }
 
 // The sentences of a paragraph, each without its closing full stop, question or exclamation
