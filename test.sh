@@ -1,58 +1,60 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the normal suite, the same suite
-# under AddressSanitizer + UndefinedBehaviorSanitizer, short fuzzing runs, and the Windows
-# build under Wine (its cross toolchain is built once and cached on the machine). The exit code
-# is that of the first suite that fails.
+# Installs what is missing, builds, and runs the test suites named, all four by default:
+#   normal    the whole suite (build/)
+#   sanitize  the same suite under AddressSanitizer + UndefinedBehaviorSanitizer (build-sanitize/)
+#   fuzz      short fuzzing runs, ORVELLE_FUZZ_SECONDS per target, 60 by default (build-fuzz/)
+#   windows   the Windows build under Wine (build-windows/); its cross toolchain is built once
+#             and cached on the machine (tools/windows/test-stage.sh)
+# Each suite is configured, built and tested with the presets of its name in CMakePresets.json.
+# The exit code is that of the first suite that fails.
+#   ./test.sh [normal|sanitize|fuzz|windows|all]...
 set -uo pipefail
 cd "$(dirname "$0")"
+
+suites=()
+for name in "${@:-all}"; do
+    case $name in
+        normal | sanitize | fuzz | windows) suites+=("$name") ;;
+        all) suites+=(normal sanitize fuzz windows) ;;
+        *) echo "usage: $0 [normal|sanitize|fuzz|windows|all]..." >&2; exit 2 ;;
+    esac
+done
+
 source tools/packages.sh
 tools/ensure-packages.sh "${ORVELLE_BUILD_PACKAGES[@]}" "${ORVELLE_TEST_PACKAGES[@]}" || exit 1
 
-jobs=$(nproc)
-status=0
-ctest_launcher=()
-
-# Configures and builds one folder, then runs its suite; remembers the first failure.
+# Configures, builds and tests with the presets of one name; the configure output is shown
+# only when it fails. Extra arguments go to the configure step. Returns the failing step's code.
 run_suite() {
-    local folder=$1 title=$2
+    local preset=$1 jobs=$2
     shift 2
-    echo "== ${title} =="
-    if ! "${configure[@]}" -B "$folder" -DBUILD_TESTING=ON "$@" >"$folder.configure.log" 2>&1; then
-        cat "$folder.configure.log"
-        [ "$status" -ne 0 ] || status=1
-        return
+    local log=build-$preset.configure.log
+    if ! cmake --preset "$preset" "$@" >"$log" 2>&1; then
+        cat "$log"
+        return 1
     fi
-    if ! cmake --build "$folder" --parallel "$jobs"; then
-        [ "$status" -ne 0 ] || status=1
-        return
-    fi
-    (cd "$folder" && "${ctest_launcher[@]}" ctest --output-on-failure --parallel "$jobs")
-    local result=$?
-    [ "$status" -ne 0 ] || status=$result
+    cmake --build --preset "$preset" --parallel "$jobs" || return
+    ctest --preset "$preset" --parallel "$jobs"
 }
 
-mkdir -p build build-sanitize
-configure=(cmake -S .)
-run_suite build "Tests"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
-LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    run_suite build-sanitize "Tests under AddressSanitizer and UndefinedBehaviorSanitizer" \
-    -DORVELLE_SANITIZE=ON -DORVELLE_BUILD_PLATE_GENERATOR=OFF -DORVELLE_BUILD_BENCHMARKS=OFF
-
-echo "== Short fuzzing runs =="
-mkdir -p build-fuzz
-if CC=clang CXX=clang++ cmake -S . -B build-fuzz -DORVELLE_FUZZ=ON -DBUILD_TESTING=OFF \
-    -DORVELLE_BUILD_PLATE_GENERATOR=OFF -DORVELLE_BUILD_BENCHMARKS=OFF >build-fuzz.configure.log 2>&1 &&
-    cmake --build build-fuzz --parallel "$jobs" --target fuzz_pattern_matcher fuzz_calculate_command \
-        fuzz_pattern_long_subject; then
-    tests/fuzz/run-short.sh build-fuzz "${ORVELLE_FUZZ_SECONDS:-60}" || { [ "$status" -ne 0 ] || status=1; }
-else
-    cat build-fuzz.configure.log
-    [ "$status" -ne 0 ] || status=1
-fi
-
-echo "== The Windows build under Wine (tools/windows/test-stage.sh) =="
-tools/windows/test-stage.sh || { [ "$status" -ne 0 ] || status=1; }
-
+jobs=$(nproc)
+status=0
+for suite in "${suites[@]}"; do
+    case $suite in
+        normal)
+            echo "== Tests =="
+            run_suite normal "$jobs" ;;
+        sanitize)
+            echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
+            run_suite sanitize "$jobs" ;;
+        fuzz)
+            echo "== Short fuzzing runs =="
+            run_suite fuzz "$jobs" -DORVELLE_FUZZ_SECONDS="${ORVELLE_FUZZ_SECONDS:-60}" ;;
+        windows)
+            echo "== The Windows build under Wine (tools/windows/test-stage.sh) =="
+            tools/windows/test-stage.sh ;;
+    esac
+    result=$?
+    [ "$status" -ne 0 ] || status=$result
+done
 exit "$status"

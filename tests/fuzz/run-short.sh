@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Runs each fuzz target of a build folder configured with -DORVELLE_FUZZ=ON for the given
-# number of seconds; builds nothing. The corpus grows in <build folder>/fuzz-corpus from the
+# Runs the fuzz targets of a build folder configured with -DORVELLE_FUZZ=ON for the given
+# number of seconds each: those named (calculate_command, pattern_matcher,
+# pattern_long_subject), or all three; builds nothing. The corpus grows in <build folder>/fuzz-corpus from the
 # committed seeds; a crash, leak or timeout is saved in <build folder>/fuzz-artifacts and
 # makes the script exit non-zero.
 set -euo pipefail
 
-if [ $# -ne 2 ]; then
-    echo "usage: $0 <build folder> <seconds per target>" >&2
+if [ $# -lt 2 ]; then
+    echo "usage: $0 <build folder> <seconds per target> [target...]" >&2
     exit 2
 fi
 build=$(cd "$1" && pwd)
 seconds=$2
+shift 2
 seeds=$(cd "$(dirname "$0")" && pwd)/seeds
 
 # Target name, -max_len and -timeout (seconds of wall time). The first two keep inputs short
@@ -24,9 +26,17 @@ targets=(
     "pattern_long_subject 256 600"
 )
 
+chosen=("$@")
+for name in "${chosen[@]}"; do
+    printf '%s\n' "${targets[@]}" | grep -q "^$name " || { echo "no fuzz target $name" >&2; exit 2; }
+done
+
 status=0
 for entry in "${targets[@]}"; do
     read -r name max_len timeout <<<"$entry"
+    if [ ${#chosen[@]} -gt 0 ] && ! printf '%s\n' "${chosen[@]}" | grep -qx "$name"; then
+        continue
+    fi
     fuzzer=$build/tests/fuzz/fuzz_$name
     if [ ! -x "$fuzzer" ]; then
         echo "missing $fuzzer: build it first" >&2

@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
-# Configures a Windows build of the project: builds the cross toolchain or reuses the cached
-# one, then runs CMake with it and the given options (at least -B <build folder>).
-#   tools/windows/configure.sh -B build-windows [CMAKE OPTIONS...]
+# Configures the Windows build of the project with the preset "windows" (build-windows/): builds
+# the cross toolchain or reuses the cached one and points the preset at it. Further CMake
+# options are passed on; -B <folder> configures another folder.
+#   tools/windows/configure.sh [CMAKE OPTIONS...]
 set -euo pipefail
 project=$(cd "$(dirname "$0")/../.." && pwd)
 toolchain=$("$project/tools/windows/build-toolchain.sh" | tail -n 1)
-# The plate generator and the benchmarks are tools for the Linux build.
-exec cmake -S "$project" \
-    -DCMAKE_TOOLCHAIN_FILE="$project/tools/windows/mingw-w64-x86_64.cmake" \
-    -DORVELLE_WINDOWS_PREFIX="$toolchain/prefix" \
-    -DORVELLE_BUILD_PLATE_GENERATOR=OFF -DORVELLE_BUILD_BENCHMARKS=OFF "$@"
+ORVELLE_WINDOWS_PREFIX="$toolchain/prefix" exec cmake -S "$project" --preset windows "$@"

@@ -1,5 +1,5 @@
 # Pinned versions of the Windows cross toolchain and the cache folder they are kept in; sourced
-# by build-toolchain.sh and test.sh.
+# by build-toolchain.sh.
 # shellcheck shell=bash
 
 # Debian source packages (bookworm), cross-built for Windows.

@@ -4,7 +4,8 @@
 # search path and a Wine prefix of its own inside the build folder.
 if(NOT ORVELLE_WINDOWS_PREFIX)
     message(FATAL_ERROR "The Windows build needs ORVELLE_WINDOWS_PREFIX, the folder "
-        "tools/windows/build-toolchain.sh built the libraries into")
+        "tools/windows/build-toolchain.sh built the libraries into (tools/windows/configure.sh "
+        "sets it)")
 endif()
 
 # The folders of the MinGW runtime DLLs, as the compiler finds them.
