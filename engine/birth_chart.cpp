@@ -1,5 +1,9 @@
 #include "engine/birth_chart.h"
 
+#include "engine/chart_table.h"
+
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +30,28 @@ std::int64_t leadingNumber(std::string_view text) {
 std::string digitText(int value) {
     return std::to_string(value);
 }
+
+// One derived value of the table, its operands resolved to where a BirthChart holds them.
+struct Step {
+    std::string BirthChart::*result;
+    std::string BirthChart::*left;  // for a digit sum, the group whose two digits it adds
+    std::string BirthChart::*right; // null for a digit sum
+};
+
+constexpr std::string BirthChart::*valueOf(std::string_view fieldName) {
+    return chartFieldInfo(fieldName)->value;
+}
+
+constexpr auto kSteps = [] {
+    std::array<Step, kDerivedValues.size()> steps{};
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        const ChartFieldInfo& info = kDerivedValues[index];
+        steps[index] = info.digitsOf.empty()
+                           ? Step{info.value, valueOf(info.left), valueOf(info.right)}
+                           : Step{info.value, valueOf(info.digitsOf), nullptr};
+    }
+    return steps;
+}();
 
 } // namespace
 
@@ -63,23 +89,13 @@ BirthChart computeBirthChart(std::string_view ef, std::string_view gh, std::stri
     chart.ef = std::string(ef);
     chart.gh = std::string(gh);
 
-    const auto reduce = [](std::string_view x, std::string_view y) {
-        return digitText(reduceDigitPair(x, y));
-    };
-    chart.i = reduce(groupDigit(ab, 0), groupDigit(ab, 1));
-    chart.j = reduce(groupDigit(cd, 0), groupDigit(cd, 1));
-    chart.k = reduce(groupDigit(ef, 0), groupDigit(ef, 1));
-    chart.l = reduce(groupDigit(gh, 0), groupDigit(gh, 1));
-    chart.m = reduce(chart.i, chart.j);
-    chart.n = reduce(chart.k, chart.l);
-    chart.o = reduce(chart.m, chart.n);
-    chart.s = reduce(chart.i, chart.m);
-    chart.t = reduce(chart.j, chart.m);
-    chart.u = reduce(chart.k, chart.n);
-    chart.v = reduce(chart.l, chart.n);
-    chart.p = reduce(chart.n, chart.o);
-    chart.q = reduce(chart.m, chart.o);
-    chart.r = reduce(chart.p, chart.q);
+    // In table order, so each step's operands are already there.
+    for (const Step& step : kSteps) {
+        const std::string& left = chart.*step.left;
+        chart.*step.result = digitText(
+            step.right == nullptr ? reduceDigitPair(groupDigit(left, 0), groupDigit(left, 1))
+                                  : reduceDigitPair(left, chart.*step.right));
+    }
     return chart;
 }
 

@@ -1,11 +1,11 @@
 #include "engine/calculate_command.h"
 
 #include "engine/birth_chart.h"
+#include "engine/chart_table.h"
 #include "engine/field_names.h"
 #include "pattern/pattern_matcher.h"
 #include "text/code_page_936.h"
 
-#include <array>
 #include <span>
 #include <string>
 
@@ -18,36 +18,13 @@ void clearFields(Form& form, std::span<const std::string_view> fields) {
     }
 }
 
-// Where each derived value goes, in the order the chart is written: the four group sums,
-// the day-and-month and year sums, the root number, then the outer numbers.
-struct ValueField {
-    std::string_view field;
-    std::string BirthChart::*value;
-};
-constexpr std::array<ValueField, field::kValueFields.size()> kValueWrites = {{
-    {field::kDaySum, &BirthChart::i},
-    {field::kMonthSum, &BirthChart::j},
-    {field::kYearHighSum, &BirthChart::k},
-    {field::kYearLowSum, &BirthChart::l},
-    {field::kDayMonthSum, &BirthChart::m},
-    {field::kYearSum, &BirthChart::n},
-    {field::kRootNumber, &BirthChart::o},
-    {field::kOuterS, &BirthChart::s},
-    {field::kOuterT, &BirthChart::t},
-    {field::kOuterU, &BirthChart::u},
-    {field::kOuterV, &BirthChart::v},
-    {field::kOuterP, &BirthChart::p},
-    {field::kOuterQ, &BirthChart::q},
-    {field::kOuterR, &BirthChart::r},
-}};
-
 // Writes the chart of the groups now standing in the group fields, one value at a time.
 void writeChart(Form& form) {
     using namespace field;
     const BirthChart chart = computeBirthChart(form.fieldText(kYearHigh), form.fieldText(kYearLow),
                                                form.fieldText(kMonth), form.fieldText(kDay));
-    for (const ValueField& write : kValueWrites) {
-        form.setFieldText(write.field, chart.*write.value);
+    for (const ChartFieldInfo& entry : kDerivedValues) {
+        form.setFieldText(entry.field, chart.*entry.value);
     }
 }
 

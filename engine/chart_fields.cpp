@@ -2,8 +2,6 @@
 
 #include "engine/birth_chart.h"
 
-#include <algorithm>
-
 namespace orvelle::engine {
 namespace {
 
@@ -27,47 +25,36 @@ std::string describeSteps(const DigitPairSteps& steps) {
 }
 
 std::string_view letterOf(std::string_view fieldName) {
-    const ChartFieldInfo* info = chartFieldInfo(fieldName);
-    return info ? info->letter : std::string_view{};
+    return chartFieldInfo(fieldName)->letter;
+}
+
+// "日 ab 的两位数字相加" or "i 与 j 相加"; a date group's place in the date.
+std::string originOf(const ChartFieldInfo& info) {
+    if (!info.digitsOf.empty()) {
+        const ChartFieldInfo& group = *chartFieldInfo(info.digitsOf);
+        return std::string(group.meaning) + " " + std::string(group.letter) + " 的两位数字相加";
+    }
+    if (!info.left.empty()) {
+        return std::string(letterOf(info.left)) + " 与 " + std::string(letterOf(info.right)) +
+               " 相加";
+    }
+    return std::string(info.origin);
 }
 
 } // namespace
 
-// clang-format off
-const std::array<ChartFieldInfo, kChartFields.size()> kChartFieldInfo = {{
-    {kDay,         "ab", "日",           "日期的第 7、8 位",   {},          {},           {}},
-    {kMonth,       "cd", "月",           "日期的第 5、6 位",   {},          {},           {}},
-    {kYearHigh,    "ef", "年前两位",     "日期的第 1、2 位",   {},          {},           {}},
-    {kYearLow,     "gh", "年后两位",     "日期的第 3、4 位",   {},          {},           {}},
-    {kDaySum,      "i",  "日和",         "日 ab 的两位数字相加", kDay,      {},           {}},
-    {kMonthSum,    "j",  "月和",         "月 cd 的两位数字相加", kMonth,    {},           {}},
-    {kYearHighSum, "k",  "年前两位和",   "年前两位 ef 的两位数字相加", kYearHigh, {},     {}},
-    {kYearLowSum,  "l",  "年后两位和",   "年后两位 gh 的两位数字相加", kYearLow,  {},     {}},
-    {kDayMonthSum, "m",  "日月和",       "i 与 j 相加",        {},          kDaySum,      kMonthSum},
-    {kYearSum,     "n",  "年和",         "k 与 l 相加",        {},          kYearHighSum, kYearLowSum},
-    {kRootNumber,  "o",  "本元数",       "m 与 n 相加",        {},          kDayMonthSum, kYearSum},
-    {kOuterS,      "s",  "外围（i + m）", "i 与 m 相加",       {},          kDaySum,      kDayMonthSum},
-    {kOuterT,      "t",  "外围（j + m）", "j 与 m 相加",       {},          kMonthSum,    kDayMonthSum},
-    {kOuterU,      "u",  "外围（k + n）", "k 与 n 相加",       {},          kYearHighSum, kYearSum},
-    {kOuterV,      "v",  "外围（l + n）", "l 与 n 相加",       {},          kYearLowSum,  kYearSum},
-    {kOuterP,      "p",  "外围（n + o）", "n 与 o 相加",       {},          kYearSum,     kRootNumber},
-    {kOuterQ,      "q",  "外围（m + o）", "m 与 o 相加",       {},          kDayMonthSum, kRootNumber},
-    {kOuterR,      "r",  "外围（p + q）", "p 与 q 相加",       {},          kOuterP,      kOuterQ},
-}};
-// clang-format on
-
-const ChartFieldInfo* chartFieldInfo(std::string_view fieldName) {
-    const auto found = std::ranges::find(kChartFieldInfo, fieldName, &ChartFieldInfo::field);
-    return found == kChartFieldInfo.end() ? nullptr : &*found;
-}
-
 std::string chartFieldTitle(const ChartFieldInfo& info) {
-    return std::string(info.letter) + "：" + std::string(info.meaning);
+    std::string title = std::string(info.letter) + "：" + std::string(info.meaning);
+    if (info.meaning == kOuterNumber) {
+        title += "（" + std::string(letterOf(info.left)) + " + " +
+                 std::string(letterOf(info.right)) + "）";
+    }
+    return title;
 }
 
 std::string describeChartField(const ChartFieldInfo& info) {
-    std::string text = chartFieldTitle(info) + "，" + std::string(info.origin);
-    if (!info.digitsOf.empty() || !info.left.empty()) {
+    std::string text = chartFieldTitle(info) + "，" + originOf(info);
+    if (info.isDerived()) {
         text += "\n" + std::string(kSumRule);
     }
     return text;
@@ -83,11 +70,10 @@ std::optional<std::string> explainChartField(const ChartFieldInfo& info,
     DigitPairSteps steps;
     if (!info.digitsOf.empty()) {
         const std::string group = fieldText(info.digitsOf);
-        const ChartFieldInfo* groupInfo = chartFieldInfo(info.digitsOf);
-        if (group.empty() || groupInfo == nullptr) {
+        if (group.empty()) {
             return std::nullopt;
         }
-        source = std::string(groupInfo->meaning) + " " + group;
+        source = std::string(chartFieldInfo(info.digitsOf)->meaning) + " " + group;
         steps = reduceDigitPairSteps(groupDigit(group, 0), groupDigit(group, 1));
     } else if (!info.left.empty()) {
         const std::string left = fieldText(info.left);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/field_names.h"
+#include "engine/chart_table.h"
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,25 +11,8 @@
 // reads: for tooltips and for screen readers.
 namespace orvelle::engine {
 
-struct ChartFieldInfo {
-    std::string_view field;   // the edit box's name
-    std::string_view letter;  // the chart letter printed beside it
-    std::string_view meaning; // what the value is, in a word or two; no two fields share one
-    std::string_view origin;  // where the value comes from
-    // A digit sum adds the two digits of this group field; empty for the other fields.
-    std::string_view digitsOf;
-    // Any other sum adds the values of these two fields; empty for the groups.
-    std::string_view left;
-    std::string_view right;
-};
-
-// The eighteen fields in the order of field::kChartFields.
-extern const std::array<ChartFieldInfo, field::kChartFields.size()> kChartFieldInfo;
-
-// The entry of a chart field; null for any other name.
-const ChartFieldInfo* chartFieldInfo(std::string_view fieldName);
-
-// "i：日和": the letter and what the value is.
+// "i：日和": the letter and what the value is; an outer number also names what it adds,
+// "s：外围（i + m）".
 std::string chartFieldTitle(const ChartFieldInfo& info);
 
 // The title and where the value comes from, with the reduction rule for the sums.
