@@ -3,6 +3,7 @@
 #include "engine/birth_chart.h"
 #include "engine/chart_table.h"
 #include "engine/field_names.h"
+#include "pattern/failure_log.h"
 #include "pattern/pattern_matcher.h"
 #include "text/code_page_936.h"
 
@@ -66,9 +67,12 @@ void CalculateCommand(Form& form, const PatternMatcherFactory& makeMatcher) {
         return;
     }
     const std::unique_ptr<pattern::PatternMatcher> matcher = makeMatcher();
-    if (matcher) {
-        calculateWith(form, birthday, *matcher);
+    if (!matcher) {
+        pattern::reportFailure("CalculateCommand",
+                               "no pattern matcher, so the chart is left as it was");
+        return;
     }
+    calculateWith(form, birthday, *matcher);
 }
 
 } // namespace orvelle::engine

@@ -1,5 +1,6 @@
 #include "pattern/pattern_matcher.h"
 
+#include "pattern/failure_log.h"
 #include "pattern/match_collection.h"
 #include "pattern/pcre2_engine.h"
 #include "pattern/regex_engine.h"
@@ -7,6 +8,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <exception>
+#include <new>
 #include <optional>
 
 namespace orvelle::pattern {
@@ -39,6 +42,23 @@ std::optional<Match> matchNumbered(const MatchCollection* matches, int number) {
     return matches->item(number - 1);
 }
 
+// Runs `operation`. Whatever it throws becomes `fallback`, the empty result the caller expects,
+// and its cause goes to the failure log; running out of memory ends the program as it does
+// anywhere else.
+template <typename Result, typename Operation>
+Result orOnFailure(std::string_view where, Result fallback, Operation&& operation) {
+    try {
+        return operation();
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& error) {
+        reportFailure(where, error.what());
+    } catch (...) {
+        reportFailure(where, "an exception that is no std::exception");
+    }
+    return fallback;
+}
+
 } // namespace
 
 PatternMatcher::PatternMatcher() : makeEngine_(makePcre2Engine) {}
@@ -51,21 +71,19 @@ PatternMatcher::~PatternMatcher() = default;
 PatternMatcher::PatternMatcher(const PatternMatcher& other) = default;
 
 std::unique_ptr<PatternMatcher> PatternMatcher::copy() const {
-    try {
-        return std::make_unique<PatternMatcher>(*this);
-    } catch (...) {
-        return nullptr;
-    }
+    return orOnFailure("PatternMatcher::copy", std::unique_ptr<PatternMatcher>(),
+                       [this] { return std::make_unique<PatternMatcher>(*this); });
 }
 
 bool PatternMatcher::search(std::string_view pattern, std::string_view subjectText,
                             bool caseSensitive, bool multiline, bool global, bool translateQuotes) {
     engine_.reset();
     matches_.reset();
-    try {
+    return orOnFailure("PatternMatcher::search", false, [&] {
         subject_.assign(subjectText);
         std::unique_ptr<RegexEngine> engine = makeEngine_ ? makeEngine_() : nullptr;
         if (!engine) {
+            reportFailure("PatternMatcher::search", "no regular-expression engine");
             return false;
         }
         engine->setIgnoreCase(!caseSensitive);
@@ -73,31 +91,28 @@ bool PatternMatcher::search(std::string_view pattern, std::string_view subjectTe
         engine->setGlobal(global);
         engine->setPattern(translateQuotes ? withQuotesTranslated(pattern) : std::string(pattern));
         engine_ = std::move(engine);
+        // Assigned only once execute returns, so a throw leaves no collection behind.
         matches_ = engine_->execute(subject_);
+        if (!matches_) {
+            reportFailure("PatternMatcher::search", "no matches came back: the pattern does not "
+                                                    "compile or the run gave up");
+        }
         return matches_ != nullptr;
-    } catch (...) {
-        matches_.reset();
-        return false;
-    }
+    });
 }
 
 void PatternMatcher::noOp() {}
 
 std::string PatternMatcher::currentPattern() const {
-    try {
-        return engine_ ? engine_->pattern() : std::string();
-    } catch (...) {
-        return {};
-    }
+    return orOnFailure("PatternMatcher::currentPattern", std::string(),
+                       [this] { return engine_ ? engine_->pattern() : std::string(); });
 }
 
 std::string PatternMatcher::replace(std::string_view replacement) const {
-    try {
+    return orOnFailure("PatternMatcher::replace", std::string(), [&] {
         return engine_ ? engine_->replace(subject_, replacement).value_or(std::string())
                        : std::string();
-    } catch (...) {
-        return {};
-    }
+    });
 }
 
 int PatternMatcher::matchCount() const {
@@ -108,42 +123,38 @@ std::string PatternMatcher::matchText(int number, int* position) const {
     if (position != nullptr) {
         *position = kNoPosition;
     }
-    try {
+    return orOnFailure("PatternMatcher::matchText", std::string(), [&] {
         const std::optional<Match> match = matchNumbered(matches_.get(), number);
         if (!match) {
-            return {};
+            return std::string();
         }
         std::string text = match->value();
         if (position != nullptr) {
             *position = bytePositionOf(match->firstIndex());
         }
         return text;
-    } catch (...) {
-        return {};
-    }
+    });
 }
 
 std::string PatternMatcher::subMatchText(int matchNumber, int groupNumber, int* position) const {
     if (position != nullptr) {
         *position = kNoPosition;
     }
-    try {
+    return orOnFailure("PatternMatcher::subMatchText", std::string(), [&] {
         const std::optional<Match> match = matchNumbered(matches_.get(), matchNumber);
         if (!match || groupNumber < 1) {
-            return {};
+            return std::string();
         }
         const int groupIndex = match->subMatchIndex(groupNumber - 1);
         if (groupIndex < 0) {
-            return {};
+            return std::string();
         }
         std::string text = match->subMatch(groupNumber - 1);
         if (position != nullptr) {
             *position = bytePositionOf(groupIndex);
         }
         return text;
-    } catch (...) {
-        return {};
-    }
+    });
 }
 
 int PatternMatcher::subMatchCount() const {

@@ -14,19 +14,20 @@ class MatchCollection;
 using RegexEngineFactory = std::function<std::unique_ptr<RegexEngine>()>;
 
 // Runs a regular expression over a text and hands out the matches one at a time, counted
-// from 1. Texts are UTF-8; byte positions count code page 936 bytes. No operation raises
-// or reports an error: a failure shows as false from search and empty results afterwards.
+// from 1. Texts are UTF-8; byte positions count code page 936 bytes. No operation raises an
+// error: a failure shows as false from search and empty results afterwards, and its cause goes
+// to the failure log (pattern/failure_log.h). Only running out of memory is let through.
 class PatternMatcher {
 public:
     // Searches with the PCRE2 engine.
     PatternMatcher();
     // Searches with engines from `makeEngine`; a null engine or a throwing factory makes the
-    // search fail.
+    // search fail, std::bad_alloc excepted.
     explicit PatternMatcher(RegexEngineFactory makeEngine);
     virtual ~PatternMatcher();
 
     // A copy shares the engine and match collection of its source and keeps its own
-    // subject text. copy() gives null when memory runs out.
+    // subject text. copy() gives null when copying the engine factory throws.
     PatternMatcher(const PatternMatcher& other);
     PatternMatcher& operator=(const PatternMatcher&) = delete;
     virtual std::unique_ptr<PatternMatcher> copy() const;

@@ -3,6 +3,7 @@
 #include "engine/field_names.h"
 #include "memory_form.h"
 #include "pattern/pattern_matcher.h"
+#include "support/failure_reports.h"
 #include "support/worked_chart.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,21 @@ TEST_F(CalculateCommandTest, OneMatcherPerRunMadeAfterTheEmptyTest) {
     CalculateCommand(form, factory);
     EXPECT_EQ(CountingMatcher::searchedWhileAlive, 1);
     EXPECT_EQ(CountingMatcher::lastPattern, "\\d{2}");
+}
+
+TEST_F(CalculateCommandTest, WithoutAMatcherLeavesTheChartAndSaysWhy) {
+    const test::FailureReports failures;
+    runOnChartedForm("20000101");
+    ASSERT_TRUE(failures.reports().empty());
+
+    form.writes.clear();
+    CalculateCommand(form, [] { return std::unique_ptr<pattern::PatternMatcher>(); });
+    EXPECT_TRUE(form.writes.empty());
+    EXPECT_TRUE(form.messageBoxes.empty());
+    EXPECT_EQ(chartOf(form), kChart20000101);
+    ASSERT_EQ(failures.reports().size(), 1u);
+    EXPECT_TRUE(failures.reports()[0].starts_with("CalculateCommand: no pattern matcher"))
+        << failures.reports()[0];
 }
 
 } // namespace

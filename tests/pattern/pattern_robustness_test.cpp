@@ -1,26 +1,39 @@
 #include "nothing_served.h"
 #include "pattern/pattern_matcher.h"
+#include "pattern/pcre2_engine.h"
 #include "pattern/regex_engine.h"
+#include "support/failure_reports.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <new>
+#include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace orvelle::pattern {
 namespace {
 
 using test_support::expectNothingServed;
 
+constexpr std::string_view kNoCollection =
+    "PatternMatcher::search: no matches came back: the pattern does not compile or the run "
+    "gave up";
+
 class UncompilablePattern : public testing::TestWithParam<const char*> {};
 
 TEST_P(UncompilablePattern, FailsTheSearchAndServesNothing) {
     PatternMatcher matcher;
     ASSERT_TRUE(matcher.search("\\d", "1"));
+    const test::FailureReports failures;
     EXPECT_FALSE(matcher.search(GetParam(), "a(b)c 12"));
     EXPECT_EQ(matcher.currentPattern(), GetParam());
     expectNothingServed(matcher);
+    EXPECT_EQ(failures.reports(), std::vector<std::string>{std::string(kNoCollection)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Malformed, UncompilablePattern,
@@ -171,16 +184,130 @@ TEST(PatternMatcherInput, FindsBackreferencesAllOverALongSubject) {
 }
 
 TEST(PatternMatcherEngineFactory, SearchFailsQuietlyWithoutAnEngine) {
+    const test::FailureReports failures;
     PatternMatcher noEngine([] { return std::unique_ptr<RegexEngine>(); });
     EXPECT_FALSE(noEngine.search("\\d{2}", "19851023"));
     EXPECT_EQ(noEngine.currentPattern(), "");
     expectNothingServed(noEngine);
+    EXPECT_EQ(failures.reports(),
+              std::vector<std::string>{"PatternMatcher::search: no regular-expression engine"});
+}
 
-    PatternMatcher outOfMemory([]() -> std::unique_ptr<RegexEngine> { throw std::bad_alloc(); });
-    bool found = true;
-    EXPECT_NO_THROW(found = outOfMemory.search("\\d{2}", "19851023"));
-    EXPECT_FALSE(found);
-    expectNothingServed(outOfMemory);
+// The PCRE2 engine, except that the one operation named throws what `fail` throws.
+class FailingEngine : public RegexEngine {
+public:
+    FailingEngine(std::string_view failing, std::function<void()> fail)
+        : engine_(makePcre2Engine()), failing_(failing), fail_(std::move(fail)) {}
+
+    void setIgnoreCase(bool ignoreCase) override { engine_->setIgnoreCase(ignoreCase); }
+    bool ignoreCase() const override { return engine_->ignoreCase(); }
+    void setMultiline(bool multiline) override { engine_->setMultiline(multiline); }
+    void setGlobal(bool global) override { engine_->setGlobal(global); }
+    void setPattern(std::string pattern) override {
+        failIf("setPattern");
+        engine_->setPattern(std::move(pattern));
+    }
+    std::string pattern() const override {
+        failIf("pattern");
+        return engine_->pattern();
+    }
+    std::shared_ptr<const MatchCollection> execute(std::string_view subject) override {
+        failIf("execute");
+        return engine_->execute(subject);
+    }
+    std::optional<std::string> replace(std::string_view subject,
+                                       std::string_view replacement) override {
+        failIf("replace");
+        return engine_->replace(subject, replacement);
+    }
+
+private:
+    void failIf(std::string_view operation) const {
+        if (operation == failing_) {
+            fail_();
+        }
+    }
+
+    std::unique_ptr<RegexEngine> engine_;
+    std::string failing_;
+    std::function<void()> fail_;
+};
+
+// What a caller sees of a matcher whose engine throws from `failing`, after one search of
+// "\d{2}" over 19851023 and a look at its pattern and a replacement.
+struct Seen {
+    bool found;
+    std::string pattern;
+    std::string replaced;
+};
+Seen runWithEngineFailing(std::string_view failing, const std::function<void()>& fail) {
+    PatternMatcher matcher([&] {
+        if (failing == "factory") {
+            fail();
+        }
+        return std::make_unique<FailingEngine>(failing, fail);
+    });
+    Seen seen;
+    seen.found = matcher.search("\\d{2}", "19851023");
+    seen.pattern = matcher.currentPattern();
+    seen.replaced = matcher.replace("x");
+    return seen;
+}
+
+TEST(PatternMatcherEngineFailure, GivesTheEmptyResultAndReportsTheCause) {
+    const struct {
+        std::string_view failing;
+        bool found;
+        std::string_view pattern;
+        std::string_view replaced;
+        std::string_view report;
+    } cases[] = {
+        {"factory", false, "", "", "PatternMatcher::search: broken"},
+        {"setPattern", false, "", "", "PatternMatcher::search: broken"},
+        {"execute", false, "\\d{2}", "xxxx", "PatternMatcher::search: broken"},
+        {"pattern", true, "", "xxxx", "PatternMatcher::currentPattern: broken"},
+        {"replace", true, "\\d{2}", "", "PatternMatcher::replace: broken"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing);
+        const test::FailureReports failures;
+        const Seen seen =
+            runWithEngineFailing(c.failing, [] { throw std::runtime_error("broken"); });
+        EXPECT_EQ(seen.found, c.found);
+        EXPECT_EQ(seen.pattern, c.pattern);
+        EXPECT_EQ(seen.replaced, c.replaced);
+        EXPECT_EQ(failures.reports(), std::vector<std::string>{std::string(c.report)});
+    }
+
+    const test::FailureReports failures;
+    EXPECT_FALSE(runWithEngineFailing("execute", [] { throw 42; }).found);
+    EXPECT_EQ(
+        failures.reports(),
+        std::vector<std::string>{"PatternMatcher::search: an exception that is no std::exception"});
+}
+
+TEST(PatternMatcherEngineFailure, RunningOutOfMemoryIsNotSwallowed) {
+    for (const std::string_view failing : {"factory", "execute", "pattern", "replace"}) {
+        SCOPED_TRACE(failing);
+        const test::FailureReports failures;
+        EXPECT_THROW(runWithEngineFailing(failing, [] { throw std::bad_alloc(); }), std::bad_alloc);
+        EXPECT_TRUE(failures.reports().empty());
+    }
+}
+
+TEST(PatternMatcherEngineFailure, ACopyThatCannotBeMadeIsNullAndSaysWhy) {
+    // A factory whose copy throws, as one holding a resource that cannot be shared would.
+    struct Uncopyable {
+        Uncopyable() = default;
+        Uncopyable(const Uncopyable&) { throw std::runtime_error("factory not copyable"); }
+        Uncopyable(Uncopyable&&) = default;
+        std::unique_ptr<RegexEngine> operator()() const { return makePcre2Engine(); }
+    };
+    const PatternMatcher matcher{RegexEngineFactory(Uncopyable())};
+    const test::FailureReports failures;
+    EXPECT_EQ(matcher.copy(), nullptr);
+    EXPECT_EQ(failures.reports(),
+              std::vector<std::string>{"PatternMatcher::copy: factory not copyable"});
 }
 
 } // namespace
