@@ -1,4 +1,5 @@
 #include "ui/application_icon.h"
+#include "ui/failure_logging.h"
 #include "ui/main_window.h"
 #include "ui/yahei_font.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     orvelle::ui::installApplicationFont();
     orvelle::ui::installApplicationIcon();
+    orvelle::ui::routeFailuresToQtLogging();
 
     orvelle::ui::MainWindow mainWindow;
     mainWindow.show();
