@@ -46,8 +46,9 @@ int reduceDigitPair(std::string_view x, std::string_view y);
 // The character at the index of a date group; empty past its end, which reads as 0.
 std::string_view groupDigit(std::string_view group, std::size_t index);
 
-// The full chart of the groups ef, gh, cd, ab as they stand in the date YYYYMMDD. Each
-// group is taken as its first and second character; a missing character reads as 0.
+// The full chart of the groups ef, gh, cd, ab as they stand in the date YYYYMMDD, by the rules
+// of engine/chart_table.h. Each group is taken as its first and second character; a missing
+// character reads as 0.
 BirthChart computeBirthChart(std::string_view ef, std::string_view gh, std::string_view cd,
                              std::string_view ab);
 

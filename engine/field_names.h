@@ -42,7 +42,9 @@ inline constexpr std::array<std::string_view, 18> kChartFields = {
     kYearHighSum, kYearLowSum, kDayMonthSum, kYearSum, kRootNumber, kOuterS,
     kOuterT,      kOuterU,     kOuterV,      kOuterP,  kOuterQ,     kOuterR};
 
-// All eighteen chart fields in the order a wrong-length birthday clears them (note l before k).
+// All eighteen chart fields in the order a wrong-length birthday clears them: the chart order but
+// for l before k, the order the command has always cleared them in. Nothing is computed from it;
+// it stays so that a form that records its writes sees what it always saw.
 inline constexpr std::array<std::string_view, 18> kClearOrder = {
     kDay,        kMonth,       kYearHigh,    kYearLow, kDaySum,     kMonthSum,
     kYearLowSum, kYearHighSum, kDayMonthSum, kYearSum, kRootNumber, kOuterS,

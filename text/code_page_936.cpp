@@ -8,8 +8,8 @@
 namespace orvelle::text {
 namespace {
 
-// Walks the text one character at a time; visit(character bytes, code point, gbk bytes)
-// returns false to stop early.
+// Walks the text one character at a time; visit(the decoded step, the character's code page 936
+// bytes) returns false to stop early.
 template <typename Visit> void forEachCharacter(std::string_view utf8, Visit visit) {
     std::size_t offset = 0;
     std::array<char, 8> buffer{};
