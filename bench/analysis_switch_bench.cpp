@@ -15,7 +15,7 @@ namespace {
 using namespace orvelle;
 
 QPushButton* pickerButton(const QWidget& window, int number) {
-    return ui::findControl<QPushButton>(
+    return &ui::requireControl<QPushButton>(
         window, ui::kPickerButtonNames[static_cast<std::size_t>(number - 1)]);
 }
 
@@ -36,13 +36,9 @@ void BM_AnalysisSwitch(benchmark::State& state) {
         state.SkipWithError("the analysis window was not exposed");
         return;
     }
-    auto* textBox = ui::findControl<QPlainTextEdit>(window, ui::kAnalysisTextBox);
+    auto* textBox = &ui::requireControl<QPlainTextEdit>(window, ui::kAnalysisTextBox);
     QPushButton* target = pickerButton(window, number);
     QPushButton* before = pickerButton(window, previous);
-    if (!textBox || !target || !before) {
-        state.SkipWithError("the analysis window lacks its text box or a number button");
-        return;
-    }
     {
         const bench::PaintCounter counter(*textBox->viewport());
         switchTo(*target, *textBox);

@@ -33,14 +33,9 @@ void BM_CalculateCommand(benchmark::State& state) {
         state.SkipWithError("the main window was not exposed");
         return;
     }
-    auto* birthday = ui::findControl<QLineEdit>(window, engine::field::kBirthday);
-    auto* rootNumber = ui::findControl<QLineEdit>(window, engine::field::kRootNumber);
-    auto* calculate = ui::findControl<QPushButton>(window, ui::kCalculateButton);
-    if (!birthday || !rootNumber || !calculate) {
-        state.SkipWithError("the main window lacks the birthday box, the calculate button or "
-                            "the root-number box");
-        return;
-    }
+    auto* birthday = &ui::requireControl<QLineEdit>(window, engine::field::kBirthday);
+    auto* rootNumber = &ui::requireControl<QLineEdit>(window, engine::field::kRootNumber);
+    auto* calculate = &ui::requireControl<QPushButton>(window, ui::kCalculateButton);
     birthday->setText(ui::toQString(kBirthday));
     for (auto _ : state) {
         calculate->click();

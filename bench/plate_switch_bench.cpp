@@ -25,12 +25,8 @@ void BM_PlateSwitch(benchmark::State& state) {
         state.SkipWithError("the diagram window was not exposed");
         return;
     }
-    auto* board = ui::findControl<QWidget>(window, ui::kDiagramBoard);
-    auto* button = ui::findControl<QPushButton>(window, ui::kPickerButtonNames[kPlate - 1]);
-    if (!board || !button) {
-        state.SkipWithError("the diagram window lacks its board or the plate button");
-        return;
-    }
+    auto* board = &ui::requireControl<QWidget>(window, ui::kDiagramBoard);
+    auto* button = &ui::requireControl<QPushButton>(window, ui::kPickerButtonNames[kPlate - 1]);
     {
         // Painting is what is timed: make sure a forced repaint really reaches the board.
         const bench::PaintCounter counter(*board);

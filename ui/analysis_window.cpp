@@ -12,10 +12,10 @@ namespace {
 
 // Builds the window's controls and wires its buttons; returns the text box.
 QPlainTextEdit& build(AnalysisWindow& window) {
-    const BuiltControls controls = applyWindowDesign(window, kAnalysisWindowDesign);
-    connectPickerButtons(controls, window, [&window](int number) { window.showAnalysis(number); });
-    namePickerButtons(controls, QStringLiteral("本元数 %1 的命格分析"));
-    return controls.get<QPlainTextEdit>(kAnalysisTextBox);
+    applyWindowDesign(window, kAnalysisWindowDesign);
+    connectPickerButtons(window, [&window](int number) { window.showAnalysis(number); });
+    namePickerButtons(window, QStringLiteral("本元数 %1 的命格分析"));
+    return requireControl<QPlainTextEdit>(window, kAnalysisTextBox);
 }
 
 } // namespace

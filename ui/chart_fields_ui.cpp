@@ -7,23 +7,25 @@
 
 namespace orvelle::ui {
 
-void nameChartFields(const BuiltControls& controls) {
-    for (const engine::ChartFieldInfo& info : engine::kChartFieldInfo) {
-        controls.get<QLineEdit>(info.field)
-            .setAccessibleName(toQString(engine::chartFieldTitle(info)));
+// kChartFieldInfo lists the fields in the order of kChartFields, as the edits are given.
+void nameChartFields(ChartFieldSpan fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        fields[i]->setAccessibleName(
+            toQString(engine::chartFieldTitle(engine::kChartFieldInfo[i])));
     }
 }
 
-void refreshChartTips(const BuiltControls& controls, const engine::Form& form) {
+void refreshChartTips(ChartFieldSpan fields, const engine::Form& form) {
     const engine::FieldReader read = [&form](std::string_view name) {
         return form.fieldText(name);
     };
-    for (const engine::ChartFieldInfo& info : engine::kChartFieldInfo) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const engine::ChartFieldInfo& info = engine::kChartFieldInfo[i];
         std::string tip = engine::describeChartField(info);
         if (const auto steps = engine::explainChartField(info, read)) {
             tip += "\n" + *steps;
         }
-        controls.get<QLineEdit>(info.field).setToolTip(toQString(tip));
+        fields[i]->setToolTip(toQString(tip));
     }
 }
 

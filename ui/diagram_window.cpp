@@ -10,10 +10,10 @@ namespace {
 
 // Builds the window's controls and wires its buttons; returns the board.
 PlateBoard& build(DiagramWindow& window) {
-    const BuiltControls controls = applyWindowDesign(window, kDiagramWindowDesign);
-    connectPickerButtons(controls, window, [&window](int digit) { window.showPlate(digit); });
-    namePickerButtons(controls, QStringLiteral("模型图示 %1-%1"));
-    return controls.get<PlateBoard>(kDiagramBoard);
+    applyWindowDesign(window, kDiagramWindowDesign);
+    connectPickerButtons(window, [&window](int digit) { window.showPlate(digit); });
+    namePickerButtons(window, QStringLiteral("模型图示 %1-%1"));
+    return requireControl<PlateBoard>(window, kDiagramBoard);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ui/main_window_design.h"
 #include "ui/qt_text.h"
 #include "ui/show_reference.h"
+#include "ui/window_builder.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -18,8 +19,10 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace orvelle::ui {
 namespace {
@@ -31,49 +34,35 @@ struct ReferenceButton {
     ReferenceKey key;
 };
 
+// Row by row from left to right, the order the Tab key walks them.
 constexpr std::array<ReferenceButton, 10> kReferenceButtons = {{
-    {"按钮_金", ReferenceKey::MetalIndustries},
-    {"按钮_木", ReferenceKey::WoodIndustries},
-    {"按钮_水", ReferenceKey::WaterIndustries},
-    {"按钮_火", ReferenceKey::FireIndustries},
-    {"按钮_土", ReferenceKey::EarthIndustries},
-    {"按钮_五行与职业事业", ReferenceKey::CareerPairings},
-    {"按钮_五行相生相克1", ReferenceKey::TripletPredictions},
-    {"按钮_五行相生相克", ReferenceKey::GenerationCycles},
     {"按钮_五行对应的疾病", ReferenceKey::ElementDiseases},
+    {"按钮_金", ReferenceKey::MetalIndustries},
+    {"按钮_五行相生相克1", ReferenceKey::TripletPredictions},
+    {"按钮_木", ReferenceKey::WoodIndustries},
+    {"按钮_五行与职业事业", ReferenceKey::CareerPairings},
+    {"按钮_水", ReferenceKey::WaterIndustries},
+    {"按钮_五行相生相克", ReferenceKey::GenerationCycles},
+    {"按钮_火", ReferenceKey::FireIndustries},
     {"按钮_母体基因", ReferenceKey::MotherGenes},
+    {"按钮_土", ReferenceKey::EarthIndustries},
 }};
 
 constexpr std::string_view kChartBox = "分组框1";
 
-// The chart fields the user may type into; the other thirteen are disabled.
 constexpr std::array<std::string_view, 5> kEditableChartFields = {
     engine::field::kDayMonthSum, engine::field::kYearSum, engine::field::kRootNumber,
     engine::field::kOuterP, engine::field::kOuterQ};
 
-// The order the Tab key walks: the entry row, the chart fields the user may type into, the
-// reference buttons row by row from left to right, then the two buttons that open windows.
-constexpr auto kFocusOrder = std::to_array<std::string_view>({
-    engine::field::kBirthday,
-    kCalculateButton,
-    engine::field::kDayMonthSum,
-    engine::field::kYearSum,
-    engine::field::kRootNumber,
-    engine::field::kOuterP,
-    engine::field::kOuterQ,
-    "按钮_五行对应的疾病",
-    "按钮_金",
-    "按钮_五行相生相克1",
-    "按钮_木",
-    "按钮_五行与职业事业",
-    "按钮_水",
-    "按钮_五行相生相克",
-    "按钮_火",
-    "按钮_母体基因",
-    "按钮_土",
-    kDiagramButton,
-    kAnalysisButton,
-});
+template <typename Widget, std::size_t count>
+std::array<Widget*, count> requireControls(const QWidget& window,
+                                           const std::array<std::string_view, count>& names) {
+    std::array<Widget*, count> controls{};
+    std::ranges::transform(names, controls.begin(), [&window](std::string_view name) {
+        return &requireControl<Widget>(window, name);
+    });
+    return controls;
+}
 
 // A fresh window each time, so it always opens on its first content. Without an owner it is
 // application-modal; exec returns when the user closes it, and the window is destroyed then.
@@ -85,37 +74,52 @@ template <typename Window> void openModally() {
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent), controls_(applyWindowDesign(*this, kMainWindowDesign)), form_(controls_) {
+    : QWidget(parent), controls_(build(*this)), form_(controls_.birthday, controls_.chartFields) {
     connectActions();
     setUpChartCopy();
     setUpKeyboardAndScreenReaders();
     chartChanged();
     // Digits typed right after start-up land in the birthday box.
-    controls_.get<QLineEdit>(engine::field::kBirthday).setFocus();
+    controls_.birthday.setFocus();
+}
+
+MainWindow::Controls MainWindow::build(MainWindow& window) {
+    applyWindowDesign(window, kMainWindowDesign);
+    std::array<std::string_view, kReferenceButtons.size()> referenceNames{};
+    std::ranges::transform(kReferenceButtons, referenceNames.begin(), &ReferenceButton::name);
+    return {
+        .birthday = requireControl<QLineEdit>(window, engine::field::kBirthday),
+        .calculateButton = requireControl<QPushButton>(window, kCalculateButton),
+        .chartBox = requireControl<QGroupBox>(window, kChartBox),
+        .chartFields = requireControls<QLineEdit>(window, engine::field::kChartFields),
+        .editableChartFields = requireControls<QLineEdit>(window, kEditableChartFields),
+        .referenceButtons = requireControls<QPushButton>(window, referenceNames),
+        .diagramButton = requireControl<QPushButton>(window, kDiagramButton),
+        .analysisButton = requireControl<QPushButton>(window, kAnalysisButton),
+    };
 }
 
 void MainWindow::connectActions() {
-    const auto onClick = [this](std::string_view buttonName, auto action) {
-        connect(&controls_.get<QPushButton>(buttonName), &QPushButton::clicked, this, action);
-    };
-    onClick(kCalculateButton, [this] { calculate(); });
-    for (const ReferenceButton& reference : kReferenceButtons) {
-        onClick(reference.name, [this, key = reference.key] { showReference(key, form_); });
+    connect(&controls_.calculateButton, &QPushButton::clicked, this, [this] { calculate(); });
+    for (std::size_t i = 0; i < kReferenceButtons.size(); ++i) {
+        connect(controls_.referenceButtons[i], &QPushButton::clicked, this,
+                [this, key = kReferenceButtons[i].key] { showReference(key, form_); });
     }
-    onClick(kAnalysisButton, [] { openModally<AnalysisWindow>(); });
-    onClick(kDiagramButton, [] { openModally<DiagramWindow>(); });
+    connect(&controls_.analysisButton, &QPushButton::clicked, this,
+            [] { openModally<AnalysisWindow>(); });
+    connect(&controls_.diagramButton, &QPushButton::clicked, this,
+            [] { openModally<DiagramWindow>(); });
 
     // Return or keypad Enter in the birthday box does what the button does (eventFilter); no
     // button is a default button, so Enter anywhere else presses nothing.
-    controls_.get<QLineEdit>(engine::field::kBirthday).installEventFilter(this);
-    for (const std::string_view name : kEditableChartFields) {
-        connect(&controls_.get<QLineEdit>(name), &QLineEdit::textEdited, this,
-                [this] { chartChanged(); });
+    controls_.birthday.installEventFilter(this);
+    for (QLineEdit* edit : controls_.editableChartFields) {
+        connect(edit, &QLineEdit::textEdited, this, [this] { chartChanged(); });
     }
 }
 
 void MainWindow::setUpChartCopy() {
-    auto& chartBox = controls_.get<QGroupBox>(kChartBox);
+    QGroupBox& chartBox = controls_.chartBox;
     copyChartAction_ = new QAction(QStringLiteral("复制命盘"), this);
     copyChartAction_->setShortcut(QKeySequence::Copy);
     copyChartAction_->setShortcutContext(Qt::WindowShortcut);
@@ -127,8 +131,8 @@ void MainWindow::setUpChartCopy() {
     // own edit menu and offer it below.
     chartBox.setContextMenuPolicy(Qt::ActionsContextMenu);
     chartBox.addAction(copyChartAction_);
-    for (const std::string_view name : kEditableChartFields) {
-        auto& edit = controls_.get<QLineEdit>(name);
+    for (QLineEdit* editable : controls_.editableChartFields) {
+        QLineEdit& edit = *editable;
         edit.installEventFilter(this);
         edit.setContextMenuPolicy(Qt::CustomContextMenu);
         connect(&edit, &QLineEdit::customContextMenuRequested, this,
@@ -142,20 +146,28 @@ void MainWindow::setUpChartCopy() {
 }
 
 void MainWindow::setUpKeyboardAndScreenReaders() {
-    controls_.get<QLineEdit>(engine::field::kBirthday)
-        .setAccessibleName(QStringLiteral("输入日期"));
-    nameChartFields(controls_);
-    for (std::size_t i = 1; i < kFocusOrder.size(); ++i) {
-        setTabOrder(&controls_.get<QWidget>(kFocusOrder[i - 1]),
-                    &controls_.get<QWidget>(kFocusOrder[i]));
+    controls_.birthday.setAccessibleName(QStringLiteral("输入日期"));
+    nameChartFields(controls_.chartFields);
+
+    // The order the Tab key walks, rather than the order the design creates the controls in:
+    // the entry row, the chart fields the user may type into, the reference buttons row by row
+    // from left to right, then the two buttons that open windows.
+    std::vector<QWidget*> focusOrder = {&controls_.birthday, &controls_.calculateButton};
+    focusOrder.insert(focusOrder.end(), controls_.editableChartFields.begin(),
+                      controls_.editableChartFields.end());
+    focusOrder.insert(focusOrder.end(), controls_.referenceButtons.begin(),
+                      controls_.referenceButtons.end());
+    focusOrder.push_back(&controls_.diagramButton);
+    focusOrder.push_back(&controls_.analysisButton);
+    for (std::size_t i = 1; i < focusOrder.size(); ++i) {
+        setTabOrder(focusOrder[i - 1], focusOrder[i]);
     }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // Caught before the box sees it: the box reports Return only for text its digit filter
     // accepts, and the button calculates whatever the box holds.
-    if (event->type() == QEvent::KeyPress &&
-        watched == &controls_.get<QLineEdit>(engine::field::kBirthday)) {
+    if (event->type() == QEvent::KeyPress && watched == &controls_.birthday) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             calculate();
@@ -182,7 +194,7 @@ void MainWindow::calculate() {
 }
 
 void MainWindow::chartChanged() {
-    refreshChartTips(controls_, form_);
+    refreshChartTips(controls_.chartFields, form_);
     copyChartAction_->setEnabled(showsWholeChart(form_));
 }
 

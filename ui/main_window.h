@@ -1,11 +1,15 @@
 #pragma once
 
 #include "ui/main_window_form.h"
-#include "ui/window_builder.h"
 
 #include <QWidget>
 
+#include <array>
+
 class QAction;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
 
 namespace orvelle::ui {
 
@@ -23,6 +27,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Every control the window's code uses, resolved once when the window is built.
+    struct Controls {
+        QLineEdit& birthday;
+        QPushButton& calculateButton;
+        QGroupBox& chartBox;
+        ChartFieldEdits chartFields;
+        // The five chart fields the user may type into; the other thirteen are disabled.
+        std::array<QLineEdit*, 5> editableChartFields;
+        // The ten buttons that show a reference text, row by row from left to right.
+        std::array<QPushButton*, 10> referenceButtons;
+        QPushButton& diagramButton;
+        QPushButton& analysisButton;
+    };
+    // Builds the window's controls from its design and resolves them.
+    static Controls build(MainWindow& window);
+
     void connectActions();
     void setUpChartCopy();
     void setUpKeyboardAndScreenReaders();
@@ -30,7 +50,7 @@ private:
     // Brings the tooltips and the copy action up to date with what the fields show.
     void chartChanged();
 
-    const BuiltControls controls_;
+    const Controls controls_;
     MainWindowForm form_;
     QAction* copyChartAction_ = nullptr;
 };

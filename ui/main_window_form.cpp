@@ -1,7 +1,5 @@
 #include "ui/main_window_form.h"
 
-#include "engine/field_names.h"
-#include "ui/main_window_design.h"
 #include "ui/message_dialog.h"
 #include "ui/qt_text.h"
 #include "ui/window_builder.h"
@@ -9,21 +7,23 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace orvelle::ui {
 
-MainWindowForm::MainWindowForm(const BuiltControls& controls) {
-    fields_.emplace(engine::field::kBirthday, &controls.get<QLineEdit>(engine::field::kBirthday));
-    for (const std::string_view name : engine::field::kChartFields) {
-        fields_.emplace(name, &controls.get<QLineEdit>(name));
-    }
-}
+MainWindowForm::MainWindowForm(QLineEdit& birthday, const ChartFieldEdits& chartFields)
+    : birthday_(birthday), chartFields_(chartFields) {}
 
 QLineEdit& MainWindowForm::field(std::string_view fieldName) const {
-    const auto it = fields_.find(fieldName);
-    if (it == fields_.end()) {
-        missingControl(kMainWindowDesign.title, fieldName, "QLineEdit");
+    if (fieldName == engine::field::kBirthday) {
+        return birthday_;
     }
-    return *it->second;
+    const auto& names = engine::field::kChartFields;
+    const auto found = std::find(names.begin(), names.end(), fieldName);
+    if (found == names.end()) {
+        missingControl(*birthday_.window(), fieldName, "QLineEdit");
+    }
+    return *chartFields_[static_cast<std::size_t>(found - names.begin())];
 }
 
 std::string MainWindowForm::fieldText(std::string_view fieldName) const {

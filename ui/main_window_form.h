@@ -1,22 +1,23 @@
 #pragma once
 
+#include "engine/field_names.h"
 #include "engine/form.h"
 
-#include <map>
+#include <array>
 #include <string_view>
 
 class QLineEdit;
 
 namespace orvelle::ui {
 
-class BuiltControls;
+// The eighteen chart fields of the main window, in the order of engine::field::kChartFields.
+using ChartFieldEdits = std::array<QLineEdit*, engine::field::kChartFields.size()>;
 
 // The main window as the calculate command and the reference texts see it: its edit boxes
 // addressed by their names, and plain message boxes.
 class MainWindowForm final : public engine::Form {
 public:
-    // Takes the birthday box and the eighteen chart fields from the built window.
-    explicit MainWindowForm(const BuiltControls& controls);
+    MainWindowForm(QLineEdit& birthday, const ChartFieldEdits& chartFields);
 
     std::string fieldText(std::string_view fieldName) const override;
     // Shown at once, whether the box is enabled or not; the box's input filter and length limit
@@ -32,9 +33,8 @@ private:
     // The edit box of that name; stops the program for a name the window does not have.
     QLineEdit& field(std::string_view fieldName) const;
 
-    // Resolved once: a calculation reads and writes dozens of fields, and searching the widget
-    // tree for each one would dominate its cost.
-    std::map<std::string_view, QLineEdit*, std::less<>> fields_;
+    QLineEdit& birthday_;
+    ChartFieldEdits chartFields_;
 };
 
 } // namespace orvelle::ui

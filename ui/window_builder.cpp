@@ -174,7 +174,7 @@ Container containerOf(QWidget* control, ControlKind kind) {
     return {control, QPoint()};
 }
 
-void buildControls(QWidget& window, std::span<const ControlRow> rows, BuiltControls& built) {
+void buildControls(QWidget& window, std::span<const ControlRow> rows) {
     WholeNumberValidator wholeNumbers(window);
     std::map<std::string_view, Container> containers;
     for (const ControlRow& row : rows) {
@@ -190,19 +190,17 @@ void buildControls(QWidget& window, std::span<const ControlRow> rows, BuiltContr
         }
         control->setEnabled((row.flags & kDisabled) == 0);
         containers.emplace(row.name, containerOf(control, row.kind));
-        built.add(row.name, *control);
     }
 }
 
 } // namespace
 
-void missingControl(std::string_view windowTitle, std::string_view name, const char* type) {
-    qFatal("The design of window \"%.*s\" has no %s named \"%.*s\"",
-           static_cast<int>(windowTitle.size()), windowTitle.data(), type,
-           static_cast<int>(name.size()), name.data());
+void missingControl(const QWidget& window, std::string_view name, const char* type) {
+    qFatal("The design of window \"%s\" has no %s named \"%.*s\"",
+           qUtf8Printable(window.windowTitle()), type, static_cast<int>(name.size()), name.data());
 }
 
-BuiltControls applyWindowDesign(QWidget& window, const WindowDesign& design) {
+void applyWindowDesign(QWidget& window, const WindowDesign& design) {
     window.setWindowTitle(toQString(design.title));
     // A screen reader announces the title without the spaces some titles end in.
     window.setAccessibleName(toQString(design.title).trimmed());
@@ -215,23 +213,20 @@ BuiltControls applyWindowDesign(QWidget& window, const WindowDesign& design) {
         const QRect place(QPoint(), clientSize);
         window.move(screen->availableGeometry().center() - place.center());
     }
-    BuiltControls built(design.title);
-    buildControls(window, design.controls, built);
-    return built;
+    buildControls(window, design.controls);
 }
 
-void namePickerButtons(const BuiltControls& controls, const QString& pattern) {
+void namePickerButtons(const QWidget& window, const QString& pattern) {
     for (int digit = 1; digit <= static_cast<int>(kPickerButtonNames.size()); ++digit) {
         const auto name = kPickerButtonNames[static_cast<std::size_t>(digit - 1)];
-        controls.get<QPushButton>(name).setAccessibleName(pattern.arg(digit));
+        requireControl<QPushButton>(window, name).setAccessibleName(pattern.arg(digit));
     }
 }
 
-void connectPickerButtons(const BuiltControls& controls, QObject& context,
-                          const std::function<void(int)>& show) {
+void connectPickerButtons(QWidget& window, const std::function<void(int)>& show) {
     for (int digit = 1; digit <= static_cast<int>(kPickerButtonNames.size()); ++digit) {
         const auto name = kPickerButtonNames[static_cast<std::size_t>(digit - 1)];
-        QObject::connect(&controls.get<QPushButton>(name), &QPushButton::clicked, &context,
+        QObject::connect(&requireControl<QPushButton>(window, name), &QPushButton::clicked, &window,
                          [show, digit] { show(digit); });
     }
 }

@@ -1,9 +1,9 @@
 #include "engine/calculate_command.h"
 
 #include "engine/field_names.h"
-#include "memory_form.h"
 #include "pattern/pattern_matcher.h"
 #include "support/failure_reports.h"
+#include "support/memory_form.h"
 #include "support/worked_chart.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "engine/calculate_command.h"
 #include "engine/field_names.h"
-#include "tests/engine/memory_form.h"
+#include "support/memory_form.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -13,9 +13,9 @@
 
 namespace {
 
-using orvelle::test::MemoryForm;
 using orvelle::fuzz::FieldMap;
 using orvelle::fuzz::require;
+using orvelle::test::MemoryForm;
 namespace field = orvelle::engine::field;
 
 // A field the command has no business with; it must come through untouched.

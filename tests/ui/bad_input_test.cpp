@@ -4,13 +4,12 @@
 // another date so that every outcome shows.
 
 #include "engine/field_names.h"
+#include "main_window_fixture.h"
 #include "modal_watcher.h"
 #include "ui/main_window.h"
 #include "ui/main_window_design.h"
 #include "ui/message_dialog.h"
 #include "ui/qt_text.h"
-#include "ui/window_builder.h"
-#include "window_controls.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -78,13 +77,9 @@ private slots:
     void enterThenCalculate();
 
 private:
-    QLineEdit* field(std::string_view name) const;
-    QLineEdit* birthday() const { return field(engine::field::kBirthday); }
-    QStringList chartTexts() const;
-    void type(const QString& keys) const;
     void enter(Entry entry, const QString& before, const QString& input) const;
 
-    std::unique_ptr<MainWindow> window_;
+    test::MainWindowFixture main_;
 };
 
 void BadInputTest::initTestCase() {
@@ -92,54 +87,39 @@ void BadInputTest::initTestCase() {
 }
 
 void BadInputTest::init() {
-    window_ = std::make_unique<MainWindow>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    birthday()->setText(kEarlierDate);
-    QTest::mouseClick(findControl<QPushButton>(*window_, kCalculateButton), Qt::LeftButton);
-    QVERIFY(!field(engine::field::kOuterR)->text().isEmpty());
+    main_.open();
+    main_.calculate(kEarlierDate);
+    QVERIFY(!main_.field(engine::field::kOuterR)->text().isEmpty());
     // The user clears the box and clicks into it; the click on 推算 had taken the focus.
-    birthday()->clear();
-    QTest::mouseClick(birthday(), Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), birthday());
+    main_.birthday()->clear();
+    QTest::mouseClick(main_.birthday(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), main_.birthday());
 }
 
 void BadInputTest::cleanup() {
-    window_.reset();
+    main_.close();
     QGuiApplication::clipboard()->clear();
-}
-
-QLineEdit* BadInputTest::field(std::string_view name) const {
-    return test::requireControl<QLineEdit>(*window_, name);
-}
-
-QStringList BadInputTest::chartTexts() const {
-    return test::chartTexts(*window_);
-}
-
-void BadInputTest::type(const QString& keys) const {
-    test::typeKeys(*window_, keys);
 }
 
 void BadInputTest::enter(Entry entry, const QString& before, const QString& input) const {
     switch (entry) {
     case Entry::Typed:
-        type(input);
+        main_.type(input);
         break;
     case Entry::Pasted:
-        type(before);
+        main_.type(before);
         QGuiApplication::clipboard()->setText(input);
-        QTest::keySequence(window_->windowHandle(), QKeySequence::Paste);
+        QTest::keySequence(main_.window().windowHandle(), QKeySequence::Paste);
         break;
     case Entry::InputMethod: {
-        type(before);
+        main_.type(before);
         QInputMethodEvent commit;
         commit.setCommitString(input);
         QApplication::sendEvent(QApplication::focusWidget(), &commit);
         break;
     }
     case Entry::SetDirectly:
-        birthday()->setText(input);
+        main_.birthday()->setText(input);
         break;
     }
 }
@@ -279,16 +259,14 @@ void BadInputTest::enterThenCalculate() {
     QFETCH(Outcome, outcome);
     QFETCH(QStringList, chart);
 
-    const QStringList earlierChart = chartTexts();
+    const QStringList earlierChart = main_.chartTexts();
     enter(entry, before, input);
-    QCOMPARE(birthday()->text(), fieldText);
+    QCOMPARE(main_.birthday()->text(), fieldText);
 
     QString shownTitle;
     QString shownText;
     const bool prompted = test::whileModalOpen(
-        [&] {
-            QTest::mouseClick(findControl<QPushButton>(*window_, kCalculateButton), Qt::LeftButton);
-        },
+        [&] { QTest::mouseClick(main_.button(kCalculateButton), Qt::LeftButton); },
         [&](QWidget& modal) {
             if (const auto* box = qobject_cast<MessageDialog*>(&modal)) {
                 shownTitle = box->windowTitle();
@@ -300,12 +278,12 @@ void BadInputTest::enterThenCalculate() {
     if (prompted) {
         QCOMPARE(shownText, QStringLiteral("请填入生日或日期"));
         QCOMPARE(shownTitle, QStringLiteral("Orvelle"));
-        QCOMPARE(chartTexts(), earlierChart);
+        QCOMPARE(main_.chartTexts(), earlierChart);
     } else {
-        QCOMPARE(chartTexts(), chart);
+        QCOMPARE(main_.chartTexts(), chart);
     }
     // The calculation only reads the box.
-    QCOMPARE(birthday()->text(), fieldText);
+    QCOMPARE(main_.birthday()->text(), fieldText);
 }
 
 QTEST_MAIN(BadInputTest)

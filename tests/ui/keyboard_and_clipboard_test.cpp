@@ -3,6 +3,7 @@
 // control in a natural focus order.
 
 #include "engine/field_names.h"
+#include "main_window_fixture.h"
 #include "modal_watcher.h"
 #include "support/worked_chart.h"
 #include "ui/analysis_window.h"
@@ -10,7 +11,6 @@
 #include "ui/main_window.h"
 #include "ui/main_window_design.h"
 #include "ui/message_dialog.h"
-#include "window_controls.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -97,14 +97,10 @@ private slots:
     void focusOrderIsNatural();
 
 private:
-    QLineEdit* field(std::string_view name) const {
-        return test::requireControl<QLineEdit>(*window_, name);
-    }
-    QGroupBox* chartBox() const { return test::requireControl<QGroupBox>(*window_, "分组框1"); }
     // Presses the key in the birthday box; returns whether the prompt came up.
     bool pressInBirthday(Qt::Key key) const;
 
-    std::unique_ptr<MainWindow> window_;
+    test::MainWindowFixture main_;
 };
 
 void KeyboardAndClipboardTest::initTestCase() {
@@ -112,20 +108,18 @@ void KeyboardAndClipboardTest::initTestCase() {
 }
 
 void KeyboardAndClipboardTest::init() {
-    window_ = std::make_unique<MainWindow>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    main_.open();
     QGuiApplication::clipboard()->setText(kUntouched);
 }
 
 void KeyboardAndClipboardTest::cleanup() {
-    window_.reset();
+    main_.close();
 }
 
 bool KeyboardAndClipboardTest::pressInBirthday(Qt::Key key) const {
-    field(field::kBirthday)->setFocus();
+    main_.field(field::kBirthday)->setFocus();
     return test::whileModalOpen(
-        [&] { QTest::keyClick(field(field::kBirthday), key); },
+        [&] { QTest::keyClick(main_.field(field::kBirthday), key); },
         [](QWidget& modal) { QVERIFY(qobject_cast<MessageDialog*>(&modal)); });
 }
 
@@ -148,15 +142,14 @@ void KeyboardAndClipboardTest::enterRunsTheCalculateCommand() {
     // the key.
     MainWindow clicked;
     for (QWidget* window :
-         {static_cast<QWidget*>(window_.get()), static_cast<QWidget*>(&clicked)}) {
-        test::requireControl<QLineEdit>(*window, field::kBirthday)
-            ->setText(QStringLiteral("20240607"));
-        test::requireControl<QPushButton>(*window, kCalculateButton)->click();
-        test::requireControl<QLineEdit>(*window, field::kBirthday)->setText(birthday);
+         {static_cast<QWidget*>(&main_.window()), static_cast<QWidget*>(&clicked)}) {
+        requireControl<QLineEdit>(*window, field::kBirthday).setText(QStringLiteral("20240607"));
+        requireControl<QPushButton>(*window, kCalculateButton).click();
+        requireControl<QLineEdit>(*window, field::kBirthday).setText(birthday);
     }
     const bool promptedByClick = test::whileModalOpen(
         [&] {
-            QTest::mouseClick(test::requireControl<QPushButton>(clicked, kCalculateButton),
+            QTest::mouseClick(&requireControl<QPushButton>(clicked, kCalculateButton),
                               Qt::LeftButton);
         },
         [](QWidget&) {});
@@ -164,31 +157,31 @@ void KeyboardAndClipboardTest::enterRunsTheCalculateCommand() {
 
     QCOMPARE(promptedByKey, promptedByClick);
     QCOMPARE(promptedByKey, birthday.isEmpty());
-    QCOMPARE(test::chartTexts(*window_), test::chartTexts(clicked));
+    QCOMPARE(main_.chartTexts(), test::chartTexts(clicked));
     if (birthday == QLatin1String("19851023")) {
-        QCOMPARE(test::chartTexts(*window_), test::workedChartTexts());
+        QCOMPARE(main_.chartTexts(), test::workedChartTexts());
     }
 }
 
 void KeyboardAndClipboardTest::enterElsewhereCalculatesNothing() {
-    for (QPushButton* button : window_->findChildren<QPushButton*>()) {
+    for (QPushButton* button : main_.window().findChildren<QPushButton*>()) {
         QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
     }
-    field(field::kBirthday)->setText(QString::fromLatin1(test::kWorkedDate));
-    field(field::kDayMonthSum)->setFocus();
-    QTest::keyClick(field(field::kDayMonthSum), Qt::Key_Return);
-    QCOMPARE(field(field::kOuterR)->text(), QString());
+    main_.field(field::kBirthday)->setText(QString::fromLatin1(test::kWorkedDate));
+    main_.field(field::kDayMonthSum)->setFocus();
+    QTest::keyClick(main_.field(field::kDayMonthSum), Qt::Key_Return);
+    QCOMPARE(main_.field(field::kOuterR)->text(), QString());
 }
 
 void KeyboardAndClipboardTest::copyKeyCopiesTheChart() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     // No chart yet: the key copies nothing.
-    QTest::keySequence(window_->windowHandle(), QKeySequence::Copy);
+    QTest::keySequence(main_.window().windowHandle(), QKeySequence::Copy);
     QCOMPARE(clipboard->text(), kUntouched);
 
-    test::typeKeys(*window_, QString::fromLatin1(test::kWorkedDate) + QLatin1Char('\n'));
-    QCOMPARE(QApplication::focusWidget(), field(field::kBirthday));
-    QTest::keySequence(window_->windowHandle(), QKeySequence::Copy);
+    main_.type(QString::fromLatin1(test::kWorkedDate) + QLatin1Char('\n'));
+    QCOMPARE(QApplication::focusWidget(), main_.field(field::kBirthday));
+    QTest::keySequence(main_.window().windowHandle(), QKeySequence::Copy);
 
     const QMimeData* copied = clipboard->mimeData();
     QVERIFY(copied != nullptr);
@@ -210,31 +203,31 @@ void KeyboardAndClipboardTest::copyKeyCopiesTheChart() {
 
     const QImage picture = qvariant_cast<QImage>(copied->imageData());
     QVERIFY(!picture.isNull());
-    QCOMPARE(picture.size(), chartBox()->size() * window_->devicePixelRatio());
+    QCOMPARE(picture.size(), main_.chartBox()->size() * main_.window().devicePixelRatio());
     // The picture is the box as it stands, values included.
-    const QImage box = chartBox()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage box = main_.chartBox()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), box);
 }
 
 void KeyboardAndClipboardTest::copyKeyCopiesSelectedTextAsUsual() {
-    test::typeKeys(*window_, QString::fromLatin1(test::kWorkedDate) + QLatin1Char('\n'));
-    field(field::kBirthday)->setSelection(0, 4);
-    QTest::keySequence(window_->windowHandle(), QKeySequence::Copy);
+    main_.type(QString::fromLatin1(test::kWorkedDate) + QLatin1Char('\n'));
+    main_.field(field::kBirthday)->setSelection(0, 4);
+    QTest::keySequence(main_.window().windowHandle(), QKeySequence::Copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1985"));
     QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasImage());
 }
 
 void KeyboardAndClipboardTest::contextMenuCopiesTheChart() {
     const auto rightClickChart = [this] {
-        const QPoint on(4, chartBox()->height() - 4);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, on, chartBox()->mapToGlobal(on));
-        QApplication::sendEvent(chartBox(), &event);
+        const QPoint on(4, main_.chartBox()->height() - 4);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, on, main_.chartBox()->mapToGlobal(on));
+        QApplication::sendEvent(main_.chartBox(), &event);
     };
     QVERIFY2(!chooseFromMenu(rightClickChart, QStringLiteral("复制命盘")),
              "no chart shown: nothing to copy");
     QCOMPARE(QGuiApplication::clipboard()->text(), kUntouched);
 
-    test::typeKeys(*window_, QString::fromLatin1(test::kWorkedDate) + QLatin1Char('\n'));
+    main_.type(QString::fromLatin1(test::kWorkedDate) + QLatin1Char('\n'));
     QVERIFY(chooseFromMenu(rightClickChart, QStringLiteral("复制命盘")));
     QVERIFY(
         QGuiApplication::clipboard()->text().startsWith(QStringLiteral("生日数字命盘 19851023\n")));
@@ -242,7 +235,7 @@ void KeyboardAndClipboardTest::contextMenuCopiesTheChart() {
 
     // A field the user may type into keeps its edit menu and offers the copy below it.
     QGuiApplication::clipboard()->setText(kUntouched);
-    QLineEdit* rootNumber = field(field::kRootNumber);
+    QLineEdit* rootNumber = main_.field(field::kRootNumber);
     const auto rightClickField = [rootNumber] {
         const QPoint on(4, 4);
         QContextMenuEvent event(QContextMenuEvent::Mouse, on, rootNumber->mapToGlobal(on));
@@ -254,40 +247,40 @@ void KeyboardAndClipboardTest::contextMenuCopiesTheChart() {
 
 void KeyboardAndClipboardTest::tooltipsExplainTheValuesShown() {
     // Before a chart: what the field is, and no steps.
-    QVERIFY(field(field::kDaySum)->toolTip().startsWith(QStringLiteral("i：日和")));
-    QVERIFY(!field(field::kDaySum)->toolTip().contains(QStringLiteral("→")));
+    QVERIFY(main_.field(field::kDaySum)->toolTip().startsWith(QStringLiteral("i：日和")));
+    QVERIFY(!main_.field(field::kDaySum)->toolTip().contains(QStringLiteral("→")));
 
     for (const char* date : {"19851023", "20000101"}) {
-        field(field::kBirthday)->setText(QString::fromLatin1(date));
-        QTest::keyClick(field(field::kBirthday), Qt::Key_Return);
+        main_.field(field::kBirthday)->setText(QString::fromLatin1(date));
+        QTest::keyClick(main_.field(field::kBirthday), Qt::Key_Return);
         for (const std::string_view name : field::kChartFields) {
-            const QString tip = field(name)->toolTip();
+            const QString tip = main_.field(name)->toolTip();
             const QString steps = tip.section(QLatin1Char('\n'), -1);
-            const QString shown = field(name)->text();
+            const QString shown = main_.field(name)->text();
             // The last step ends on the value shown: "= 5", "记作 5" or the group itself.
             QVERIFY2(steps.endsWith(QLatin1Char(' ') + shown), qPrintable(tip));
-            QCOMPARE(accessibleText(*field(name), QAccessible::Description), tip);
+            QCOMPARE(accessibleText(*main_.field(name), QAccessible::Description), tip);
         }
     }
-    QCOMPARE(field(field::kYearLowSum)->toolTip().section(QLatin1Char('\n'), -1),
+    QCOMPARE(main_.field(field::kYearLowSum)->toolTip().section(QLatin1Char('\n'), -1),
              QStringLiteral("l：年后两位 00 → 0 + 0 = 0 → 0 记作 5"));
 
     // A value typed over by hand is no longer explained as computed.
-    QLineEdit* sum = field(field::kDayMonthSum);
+    QLineEdit* sum = main_.field(field::kDayMonthSum);
     sum->selectAll();
     QTest::keyClicks(sum, QStringLiteral("9"));
     QVERIFY(!sum->toolTip().contains(QStringLiteral("→")));
 }
 
 void KeyboardAndClipboardTest::everyControlHasAName() {
-    test::typeKeys(*window_, QString::fromLatin1(test::kWorkedDate) + QLatin1Char('\n'));
-    QCOMPARE(accessibleText(*window_, QAccessible::Name), QStringLiteral("Orvellev1.0"));
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Orvellev1.0     "));
-    QCOMPARE(accessibleText(*field(field::kBirthday), QAccessible::Name),
+    main_.type(QString::fromLatin1(test::kWorkedDate) + QLatin1Char('\n'));
+    QCOMPARE(accessibleText(main_.window(), QAccessible::Name), QStringLiteral("Orvellev1.0"));
+    QCOMPARE(main_.window().windowTitle(), QStringLiteral("Orvellev1.0     "));
+    QCOMPARE(accessibleText(*main_.field(field::kBirthday), QAccessible::Name),
              QStringLiteral("输入日期"));
     std::set<QString> chartNames;
     for (std::size_t i = 0; i < field::kChartFields.size(); ++i) {
-        QLineEdit* chartField = field(field::kChartFields[i]);
+        QLineEdit* chartField = main_.field(field::kChartFields[i]);
         chartNames.insert(accessibleText(*chartField, QAccessible::Name));
         // A screen reader reads the value the field shows.
         QCOMPARE(accessibleText(*chartField, QAccessible::Value),
@@ -295,7 +288,7 @@ void KeyboardAndClipboardTest::everyControlHasAName() {
     }
     QCOMPARE(chartNames.size(), field::kChartFields.size());
     QVERIFY(!chartNames.contains(QString()));
-    for (QPushButton* button : window_->findChildren<QPushButton*>()) {
+    for (QPushButton* button : main_.window().findChildren<QPushButton*>()) {
         QCOMPARE(accessibleText(*button, QAccessible::Name), button->text());
     }
 
@@ -303,12 +296,12 @@ void KeyboardAndClipboardTest::everyControlHasAName() {
     QCOMPARE(accessibleText(analysis, QAccessible::Name), QStringLiteral("本元数命格分析"));
     analysis.showAnalysis(7);
     QCOMPARE(
-        accessibleText(*test::requireControl<QWidget>(analysis, "编辑框_内容"), QAccessible::Name),
+        accessibleText(ui::requireControl<QWidget>(analysis, "编辑框_内容"), QAccessible::Name),
         QStringLiteral("本元数 7 的命格分析"));
     DiagramWindow diagram;
     QCOMPARE(accessibleText(diagram, QAccessible::Name), QStringLiteral("模型图示组合"));
     diagram.showPlate(4);
-    QCOMPARE(accessibleText(*test::requireControl<QWidget>(diagram, "画板1"), QAccessible::Name),
+    QCOMPARE(accessibleText(ui::requireControl<QWidget>(diagram, "画板1"), QAccessible::Name),
              QStringLiteral("模型图示 4-4"));
     for (QWidget* window : {static_cast<QWidget*>(&analysis), static_cast<QWidget*>(&diagram)}) {
         for (QPushButton* button : window->findChildren<QPushButton*>()) {
@@ -324,20 +317,20 @@ void KeyboardAndClipboardTest::focusOrderIsNatural() {
         "按钮_金",       "按钮_五行相生相克1", "按钮_木",        "按钮_五行与职业事业",
         "按钮_水",       "按钮_五行相生相克",  "按钮_火",        "按钮_母体基因",
         "按钮_土",       "按钮_模型图示组合",  "按钮_本元数"};
-    QCOMPARE(tabWalk(*window_), mainOrder);
+    QCOMPARE(tabWalk(main_.window()), mainOrder);
 
     const QStringList pickers = {"按钮11", "按钮22", "按钮33", "按钮44", "按钮55",
                                  "按钮66", "按钮77", "按钮88", "按钮99"};
     AnalysisWindow analysis;
     analysis.show();
     QVERIFY(QTest::qWaitForWindowActive(&analysis));
-    test::requireControl<QWidget>(analysis, "编辑框_内容")->setFocus();
+    ui::requireControl<QWidget>(analysis, "编辑框_内容").setFocus();
     QCOMPARE(tabWalk(analysis), QStringList{"编辑框_内容"} + pickers);
 
     DiagramWindow diagram;
     diagram.show();
     QVERIFY(QTest::qWaitForWindowActive(&diagram));
-    test::requireControl<QWidget>(diagram, "按钮11")->setFocus();
+    ui::requireControl<QWidget>(diagram, "按钮11").setFocus();
     QCOMPARE(tabWalk(diagram), pickers);
 }
 

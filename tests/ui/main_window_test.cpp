@@ -3,12 +3,12 @@
 
 #include "catalogue/reference_texts.h"
 #include "engine/field_names.h"
+#include "main_window_fixture.h"
 #include "modal_watcher.h"
 #include "ui/main_window.h"
 #include "ui/main_window_design.h"
 #include "ui/message_dialog.h"
 #include "ui/qt_text.h"
-#include "window_controls.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -92,16 +92,9 @@ private slots:
     void referenceButtons();
 
 private:
-    QLineEdit* field(std::string_view name) const;
-    QLineEdit* birthday() const { return field(engine::field::kBirthday); }
-    QPushButton* button(std::string_view name) const;
-    // Keys go to the window, as from the keyboard, and so to whichever control has the focus.
-    void type(const QString& text) const;
-    QStringList chartTexts() const;
-    void calculate(const QString& date) const;
     ShownBox clickForMessageBox(std::string_view buttonName) const;
 
-    std::unique_ptr<MainWindow> window_;
+    test::MainWindowFixture main_;
 };
 
 void MainWindowTest::initTestCase() {
@@ -110,40 +103,17 @@ void MainWindowTest::initTestCase() {
 }
 
 void MainWindowTest::init() {
-    window_ = std::make_unique<MainWindow>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    main_.open();
 }
 
 void MainWindowTest::cleanup() {
-    window_.reset();
-}
-
-QLineEdit* MainWindowTest::field(std::string_view name) const {
-    return test::requireControl<QLineEdit>(*window_, name);
-}
-
-QPushButton* MainWindowTest::button(std::string_view name) const {
-    return test::requireControl<QPushButton>(*window_, name);
-}
-
-void MainWindowTest::type(const QString& text) const {
-    test::typeKeys(*window_, text);
-}
-
-QStringList MainWindowTest::chartTexts() const {
-    return test::chartTexts(*window_);
-}
-
-void MainWindowTest::calculate(const QString& date) const {
-    birthday()->setText(date);
-    QTest::mouseClick(button(kCalculateButton), Qt::LeftButton);
+    main_.close();
 }
 
 ShownBox MainWindowTest::clickForMessageBox(std::string_view buttonName) const {
     ShownBox shown;
     shown.opened = test::whileModalOpen(
-        [&] { QTest::mouseClick(button(buttonName), Qt::LeftButton); },
+        [&] { QTest::mouseClick(main_.button(buttonName), Qt::LeftButton); },
         [&](QWidget& modal) {
             const auto* box = qobject_cast<MessageDialog*>(&modal);
             QVERIFY(box);
@@ -173,9 +143,9 @@ ShownBox MainWindowTest::clickForMessageBox(std::string_view buttonName) const {
 }
 
 void MainWindowTest::focusStartsInTheBirthdayBox() {
-    QCOMPARE(QApplication::focusWidget(), birthday());
-    type(QStringLiteral("1985"));
-    QCOMPARE(birthday()->text(), QStringLiteral("1985"));
+    QCOMPARE(QApplication::focusWidget(), main_.birthday());
+    main_.type(QStringLiteral("1985"));
+    QCOMPARE(main_.birthday()->text(), QStringLiteral("1985"));
 }
 
 void MainWindowTest::birthdayTyping_data() {
@@ -196,8 +166,8 @@ void MainWindowTest::birthdayTyping_data() {
 void MainWindowTest::birthdayTyping() {
     QFETCH(QString, keys);
     QFETCH(QString, expected);
-    type(keys);
-    QCOMPARE(birthday()->text(), expected);
+    main_.type(keys);
+    QCOMPARE(main_.birthday()->text(), expected);
 }
 
 void MainWindowTest::birthdayPaste_data() {
@@ -222,28 +192,28 @@ void MainWindowTest::birthdayPaste() {
     QFETCH(QString, before);
     QFETCH(QString, clipboard);
     QFETCH(QString, expected);
-    type(before);
+    main_.type(before);
     QGuiApplication::clipboard()->setText(clipboard);
-    QTest::keySequence(window_->windowHandle(), QKeySequence::Paste);
-    QCOMPARE(birthday()->text(), expected);
+    QTest::keySequence(main_.window().windowHandle(), QKeySequence::Paste);
+    QCOMPARE(main_.birthday()->text(), expected);
 }
 
 void MainWindowTest::calculateFillsTheChart() {
     // The coloured fields take typed digits; the calculation overwrites them.
-    QTest::keyClicks(field(engine::field::kDayMonthSum), QStringLiteral("9"));
-    QCOMPARE(field(engine::field::kDayMonthSum)->text(), QStringLiteral("9"));
+    QTest::keyClicks(main_.field(engine::field::kDayMonthSum), QStringLiteral("9"));
+    QCOMPARE(main_.field(engine::field::kDayMonthSum)->text(), QStringLiteral("9"));
 
-    type(QStringLiteral("19851023"));
-    QTest::mouseClick(button(kCalculateButton), Qt::LeftButton);
-    QCOMPARE(chartTexts(), test::workedChartTexts());
-    QCOMPARE(birthday()->text(), QStringLiteral("19851023"));
+    main_.type(QStringLiteral("19851023"));
+    QTest::mouseClick(main_.button(kCalculateButton), Qt::LeftButton);
+    QCOMPARE(main_.chartTexts(), test::workedChartTexts());
+    QCOMPARE(main_.birthday()->text(), QStringLiteral("19851023"));
 }
 
 void MainWindowTest::emptyBirthdayShowsTheMessage() {
-    calculate(QStringLiteral("19851023"));
-    const QStringList chart = chartTexts();
+    main_.calculate(QStringLiteral("19851023"));
+    const QStringList chart = main_.chartTexts();
 
-    birthday()->clear();
+    main_.birthday()->clear();
     const ShownBox shown = clickForMessageBox(kCalculateButton);
     QVERIFY(shown.opened);
     QCOMPARE(shown.text, QStringLiteral("请填入生日或日期"));
@@ -252,7 +222,7 @@ void MainWindowTest::emptyBirthdayShowsTheMessage() {
     QVERIFY(!shown.buttonIcon);
     QCOMPARE(shown.buttons, QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
     QCOMPARE(shown.modality, Qt::ApplicationModal);
-    QCOMPARE(chartTexts(), chart);
+    QCOMPARE(main_.chartTexts(), chart);
 }
 
 void MainWindowTest::referenceButtons_data() {
@@ -280,8 +250,8 @@ void MainWindowTest::referenceButtons() {
     const QString body =
         QString::fromUtf8(entry.body.data(), static_cast<qsizetype>(entry.body.size()));
 
-    calculate(QStringLiteral("19851023"));
-    const QStringList chart = chartTexts();
+    main_.calculate(QStringLiteral("19851023"));
+    const QStringList chart = main_.chartTexts();
     const QByteArray name = buttonName.toUtf8();
 
     // Pressing the button again shows the same box again.
@@ -310,8 +280,8 @@ void MainWindowTest::referenceButtons() {
             QCOMPARE(QString(shown.shownLines).remove(QLatin1Char('\n')), shown.text);
         }
     }
-    QCOMPARE(chartTexts(), chart);
-    QCOMPARE(birthday()->text(), QStringLiteral("19851023"));
+    QCOMPARE(main_.chartTexts(), chart);
+    QCOMPARE(main_.birthday()->text(), QStringLiteral("19851023"));
 }
 
 QTEST_MAIN(MainWindowTest)

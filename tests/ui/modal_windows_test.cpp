@@ -35,8 +35,8 @@ QString analysisShown(int number) {
 }
 
 QPushButton* pickerButton(QWidget& window, int digit) {
-    return findControl<QPushButton>(window,
-                                    kPickerButtonNames[static_cast<std::size_t>(digit - 1)]);
+    return &requireControl<QPushButton>(window,
+                                        kPickerButtonNames[static_cast<std::size_t>(digit - 1)]);
 }
 
 } // namespace
@@ -68,8 +68,8 @@ void ModalWindowsTest::init() {
     mainWindow_->show();
     QVERIFY(QTest::qWaitForWindowActive(mainWindow_.get()));
     // A click on the calculate button that got through would fill the chart.
-    findControl<QLineEdit>(*mainWindow_, engine::field::kBirthday)
-        ->setText(QStringLiteral("19851023"));
+    requireControl<QLineEdit>(*mainWindow_, engine::field::kBirthday)
+        .setText(QStringLiteral("19851023"));
 }
 
 void ModalWindowsTest::cleanup() {
@@ -77,15 +77,14 @@ void ModalWindowsTest::cleanup() {
 }
 
 void ModalWindowsTest::clickOnScreen(std::string_view name) const {
-    QWidget* control = findControl<QWidget>(*mainWindow_, name);
-    QVERIFY(control);
-    const QPoint position = control->mapTo(mainWindow_.get(), control->rect().center());
+    const auto& control = requireControl<QWidget>(*mainWindow_, name);
+    const QPoint position = control.mapTo(mainWindow_.get(), control.rect().center());
     QTest::mouseClick(mainWindow_->windowHandle(), Qt::LeftButton, Qt::NoModifier, position);
 }
 
 bool ModalWindowsTest::mainWindowTookTheClick() const {
     clickOnScreen(kCalculateButton);
-    return !findControl<QLineEdit>(*mainWindow_, engine::field::kDay)->text().isEmpty();
+    return !requireControl<QLineEdit>(*mainWindow_, engine::field::kDay).text().isEmpty();
 }
 
 template <typename Window>
@@ -111,8 +110,7 @@ void ModalWindowsTest::analysisWindow() {
         kAnalysisButton,
         [&](AnalysisWindow& window) {
             QCOMPARE(window.windowTitle(), QStringLiteral("本元数命格分析"));
-            auto* box = findControl<QPlainTextEdit>(window, kAnalysisTextBox);
-            QVERIFY(box);
+            auto* box = &requireControl<QPlainTextEdit>(window, kAnalysisTextBox);
             QCOMPARE(box->toPlainText(), analysisShown(1));
             QCOMPARE(box->verticalScrollBar()->value(), 0);
             QVERIFY2(box->verticalScrollBar()->maximum() > 0, "the text should need scrolling");
@@ -138,7 +136,7 @@ void ModalWindowsTest::analysisWindow() {
 
     // The last time it showed the text for 9; a new opening starts on 1 again.
     QVERIFY(open<AnalysisWindow>(kAnalysisButton, [](AnalysisWindow& window) {
-        QCOMPARE(findControl<QPlainTextEdit>(window, kAnalysisTextBox)->toPlainText(),
+        QCOMPARE(requireControl<QPlainTextEdit>(window, kAnalysisTextBox).toPlainText(),
                  analysisShown(1));
     }));
 }
@@ -149,8 +147,7 @@ void ModalWindowsTest::diagramWindow() {
         kDiagramButton,
         [&](DiagramWindow& window) {
             QCOMPARE(window.windowTitle(), QStringLiteral("模型图示组合"));
-            auto* board = findControl<PlateBoard>(window, kDiagramBoard);
-            QVERIFY(board);
+            auto* board = &requireControl<PlateBoard>(window, kDiagramBoard);
             QCOMPARE(test::drawn(*board), test::middleOfPlate(1));
 
             QVERIFY(!mainWindowTookTheClick());
@@ -167,7 +164,7 @@ void ModalWindowsTest::diagramWindow() {
     QVERIFY(mainWindowTookTheClick());
 
     QVERIFY(open<DiagramWindow>(kDiagramButton, [](DiagramWindow& window) {
-        QCOMPARE(test::drawn(*findControl<PlateBoard>(window, kDiagramBoard)),
+        QCOMPARE(test::drawn(requireControl<PlateBoard>(window, kDiagramBoard)),
                  test::middleOfPlate(1));
     }));
 }

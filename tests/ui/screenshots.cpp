@@ -50,9 +50,9 @@ int takeScreenshots(int argc, char* argv[], const QDir& folder, const QString& s
 
     MainWindow mainWindow;
     saved &= save(mainWindow, folder, QStringLiteral("main"), scale);
-    findControl<QLineEdit>(mainWindow, orvelle::engine::field::kBirthday)
-        ->setText(QStringLiteral("19851023"));
-    findControl<QPushButton>(mainWindow, kCalculateButton)->click();
+    requireControl<QLineEdit>(mainWindow, orvelle::engine::field::kBirthday)
+        .setText(QStringLiteral("19851023"));
+    requireControl<QPushButton>(mainWindow, kCalculateButton).click();
     saved &= save(mainWindow, folder, QStringLiteral("main_chart"), scale);
 
     AnalysisWindow analysisWindow;
@@ -61,7 +61,7 @@ int takeScreenshots(int argc, char* argv[], const QDir& folder, const QString& s
     DiagramWindow diagramWindow;
     saved &= save(diagramWindow, folder, QStringLiteral("diagram"), scale);
     for (std::size_t i = 0; i < kPickerButtonNames.size(); ++i) {
-        findControl<QPushButton>(diagramWindow, kPickerButtonNames[i])->click();
+        requireControl<QPushButton>(diagramWindow, kPickerButtonNames[i]).click();
         saved &= save(diagramWindow, folder, QStringLiteral("diagram_plate%1").arg(i + 1), scale);
     }
 

@@ -1,7 +1,7 @@
 // The reference buttons' action against a form that records what it is asked to do.
 #include "ui/show_reference.h"
 
-#include "engine/memory_form.h"
+#include "support/memory_form.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 
 #include "catalogue/analysis_texts.h"
 #include "engine/field_names.h"
+#include "main_window_fixture.h"
 #include "modal_watcher.h"
 #include "plate_pictures.h"
 #include "text/code_page_936.h"
@@ -18,7 +19,6 @@
 #include "ui/plate_board.h"
 #include "ui/qt_text.h"
 #include "ui/window_builder.h"
-#include "window_controls.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -167,12 +167,8 @@ bool fieldAsExpected(std::size_t slot, const QString& value, const ExpectedChart
 }
 
 QPushButton* pickerButton(const QWidget& window, int digit) {
-    auto* button =
-        findControl<QPushButton>(window, kPickerButtonNames[static_cast<std::size_t>(digit - 1)]);
-    if (!button) {
-        qFatal("no picker button for %d", digit);
-    }
-    return button;
+    return &requireControl<QPushButton>(window,
+                                        kPickerButtonNames[static_cast<std::size_t>(digit - 1)]);
 }
 
 QString analysisShown(int number) {
@@ -220,10 +216,6 @@ private slots:
     void residentMemoryStaysFlat();
 
 private:
-    QLineEdit* field(std::string_view name) const;
-    QPushButton* mainButton(std::string_view name) const;
-    QStringList chartTexts() const;
-
     void openAnalysisWindow();
     void openDiagramWindow();
     void calculate(const QString& birthday);
@@ -232,7 +224,7 @@ private:
     // as completed when nothing failed and returns the milliseconds it took.
     qint64 runPhase(int times, const std::function<void()>& step);
 
-    std::unique_ptr<MainWindow> window_;
+    test::MainWindowFixture main_;
     RandomBirthdays random_{kSeed};
     int completedPhases_ = 0;
     std::array<QString, 9> analysisTexts_;
@@ -247,15 +239,13 @@ void SoakTest::initTestCase() {
         analysisTexts_[static_cast<std::size_t>(number - 1)] = analysisShown(number);
         plateMiddles_[static_cast<std::size_t>(number - 1)] = test::middleOfPlate(number);
     }
-    window_ = std::make_unique<MainWindow>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    main_.open();
     warmUp();
     residentAfterWarmUp_ = residentKiB();
 }
 
 void SoakTest::cleanupTestCase() {
-    window_.reset();
+    main_.close();
 }
 
 // Everything the session does, enough times that the caches Qt and the font system fill on
@@ -274,27 +264,14 @@ void SoakTest::warmUp() {
     outcomeCounts_ = {};
 }
 
-QLineEdit* SoakTest::field(std::string_view name) const {
-    return test::requireControl<QLineEdit>(*window_, name);
-}
-
-QPushButton* SoakTest::mainButton(std::string_view name) const {
-    return test::requireControl<QPushButton>(*window_, name);
-}
-
-QStringList SoakTest::chartTexts() const {
-    return test::chartTexts(*window_);
-}
-
 void SoakTest::openAnalysisWindow() {
     QPointer<AnalysisWindow> opened;
     const bool seen = test::whileModalOpen(
-        [&] { QTest::mouseClick(mainButton(kAnalysisButton), Qt::LeftButton); },
+        [&] { QTest::mouseClick(main_.button(kAnalysisButton), Qt::LeftButton); },
         [&](QWidget& modal) {
             opened = qobject_cast<AnalysisWindow*>(&modal);
             QVERIFY(opened);
-            auto* box = findControl<QPlainTextEdit>(*opened, kAnalysisTextBox);
-            QVERIFY(box);
+            auto* box = &requireControl<QPlainTextEdit>(*opened, kAnalysisTextBox);
             QCOMPARE(box->toPlainText(), analysisTexts_[0]);
             for (int click = 0; click < kClicksPerOpening; ++click) {
                 const int number = random_.pickerDigit();
@@ -309,12 +286,11 @@ void SoakTest::openAnalysisWindow() {
 void SoakTest::openDiagramWindow() {
     QPointer<DiagramWindow> opened;
     const bool seen = test::whileModalOpen(
-        [&] { QTest::mouseClick(mainButton(kDiagramButton), Qt::LeftButton); },
+        [&] { QTest::mouseClick(main_.button(kDiagramButton), Qt::LeftButton); },
         [&](QWidget& modal) {
             opened = qobject_cast<DiagramWindow*>(&modal);
             QVERIFY(opened);
-            auto* board = findControl<PlateBoard>(*opened, kDiagramBoard);
-            QVERIFY(board);
+            auto* board = &requireControl<PlateBoard>(*opened, kDiagramBoard);
             for (int click = 0; click < kClicksPerOpening; ++click) {
                 const int digit = random_.pickerDigit();
                 QTest::mouseClick(pickerButton(*opened, digit), Qt::LeftButton);
@@ -326,15 +302,15 @@ void SoakTest::openDiagramWindow() {
 }
 
 void SoakTest::calculate(const QString& birthday) {
-    QLineEdit* box = field(engine::field::kBirthday);
+    QLineEdit* box = main_.field(engine::field::kBirthday);
     box->setText(birthday);
     // setText keeps the box's limit of 8 UTF-16 units; the calculation sees what the box holds.
     const QString held = box->text();
-    const QStringList before = chartTexts();
+    const QStringList before = main_.chartTexts();
 
     QString shownText;
     const bool prompted = test::whileModalOpen(
-        [&] { QTest::mouseClick(mainButton(kCalculateButton), Qt::LeftButton); },
+        [&] { QTest::mouseClick(main_.button(kCalculateButton), Qt::LeftButton); },
         [&](QWidget& modal) {
             if (const auto* message = qobject_cast<MessageDialog*>(&modal)) {
                 shownText = message->message();
@@ -343,7 +319,7 @@ void SoakTest::calculate(const QString& birthday) {
     // Lets the window repaint, as it would between two clicks of a user.
     QCoreApplication::processEvents();
 
-    const QStringList after = chartTexts();
+    const QStringList after = main_.chartTexts();
     if (held.isEmpty()) {
         QVERIFY(prompted);
         QCOMPARE(shownText, QStringLiteral("请填入生日或日期"));

@@ -282,7 +282,7 @@ void WindowDesignTest::controlsMatchDesign() {
     QWidget& control = *named.front();
 
     QWidget* container =
-        design.parent.empty() ? s.window : findControl<QWidget>(*s.window, design.parent);
+        design.parent.empty() ? s.window : &requireControl<QWidget>(*s.window, design.parent);
     QVERIFY(container);
     QCOMPARE(control.parentWidget(), container);
     // Positions count from the container's inner corner: inside a panel's border.
@@ -305,7 +305,7 @@ void WindowDesignTest::controlsMatchDesign() {
 void WindowDesignTest::chartFieldsInsidePanelsLineUpWithTheirNeighbours() {
     QWidget& window = *mainWindow_;
     const auto place = [&window](std::string_view name) {
-        const QWidget* field = findControl<QWidget>(window, name);
+        const QWidget* field = &requireControl<QWidget>(window, name);
         return field ? QRect(field->mapTo(&window, QPoint()), field->size()) : QRect();
     };
     namespace field = orvelle::engine::field;
@@ -322,7 +322,7 @@ void WindowDesignTest::panelsLieBeneathWhatIsDrawnOnThem() {
             if (row.kind != ControlKind::Panel) {
                 continue;
             }
-            QWidget* panel = findControl<QWidget>(*s.window, row.name);
+            QWidget* panel = &requireControl<QWidget>(*s.window, row.name);
             QVERIFY(panel);
             // Stacking follows the order of the siblings: the later one lies above.
             const QObjectList siblings = panel->parentWidget()->children();
@@ -338,7 +338,7 @@ void WindowDesignTest::panelsLieBeneathWhatIsDrawnOnThem() {
     }
 
     // The date-group panel and the letter-column panel are the group box's bottom-most controls.
-    QWidget* groupBox = findControl<QWidget>(*mainWindow_, "分组框1");
+    QWidget* groupBox = &requireControl<QWidget>(*mainWindow_, "分组框1");
     QVERIFY(groupBox);
     QStringList bottomUp;
     for (QObject* child : groupBox->children()) {
@@ -355,7 +355,7 @@ void WindowDesignTest::multiLineCaptionsFitTheirRectangles() {
         if (row.kind != ControlKind::MultiLineLabel) {
             continue;
         }
-        QWidget* label = findControl<QWidget>(*mainWindow_, row.name);
+        QWidget* label = &requireControl<QWidget>(*mainWindow_, row.name);
         QVERIFY(label);
         QImage ink(label->size(), QImage::Format_ARGB32_Premultiplied);
         ink.fill(Qt::transparent);
@@ -394,7 +394,7 @@ void WindowDesignTest::multiLineCaptionsFitTheirRectangles() {
 }
 
 void WindowDesignTest::yaheiStandsInWithAnInstalledCjkSans() {
-    const auto* label = findControl<QWidget>(*mainWindow_, "透明标签27");
+    const auto* label = &requireControl<QWidget>(*mainWindow_, "透明标签27");
     QVERIFY(label);
     const QFontInfo resolved(label->font());
     const QStringList acceptable = {QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei"),

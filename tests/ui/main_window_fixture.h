@@ -2,31 +2,28 @@
 
 #include "engine/field_names.h"
 #include "support/worked_chart.h"
+#include "ui/main_window.h"
+#include "ui/main_window_design.h"
 #include "ui/window_builder.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QWidget>
 #include <QtTest>
 
+#include <memory>
 #include <string_view>
 
 namespace orvelle::test {
 
-// The control of that name and type; a test cannot go on without it.
-template <typename Widget> Widget* requireControl(const QObject& window, std::string_view name) {
-    auto* control = ui::findControl<Widget>(window, name);
-    if (!control) {
-        qFatal("no control %.*s", static_cast<int>(name.size()), name.data());
-    }
-    return control;
-}
-
-// The texts of the eighteen chart fields, groups first, then the values in chart order.
-inline QStringList chartTexts(const QObject& window) {
+// The texts of the eighteen chart fields of a main window, groups first, then the values in
+// chart order.
+inline QStringList chartTexts(const QWidget& window) {
     QStringList texts;
     for (const std::string_view name : engine::field::kChartFields) {
-        texts << requireControl<QLineEdit>(window, name)->text();
+        texts << ui::requireControl<QLineEdit>(window, name).text();
     }
     return texts;
 }
@@ -68,5 +65,40 @@ inline QStringList workedChartTexts() {
     }
     return texts;
 }
+
+// The main window as a user meets it, shown and active, with its controls at hand. A test class
+// holds one, opens it in init() and closes it in cleanup(), so every test starts from a fresh
+// window.
+class MainWindowFixture {
+public:
+    void open() {
+        window_ = std::make_unique<ui::MainWindow>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+    void close() { window_.reset(); }
+
+    ui::MainWindow& window() const { return *window_; }
+    QLineEdit* field(std::string_view name) const {
+        return &ui::requireControl<QLineEdit>(*window_, name);
+    }
+    QLineEdit* birthday() const { return field(engine::field::kBirthday); }
+    QPushButton* button(std::string_view name) const {
+        return &ui::requireControl<QPushButton>(*window_, name);
+    }
+    QGroupBox* chartBox() const { return &ui::requireControl<QGroupBox>(*window_, "分组框1"); }
+    QStringList chartTexts() const { return test::chartTexts(*window_); }
+
+    // Keys go to the window, as from the keyboard, and so to whichever control has the focus.
+    void type(const QString& keys) const { typeKeys(*window_, keys); }
+    // Puts the date into the birthday box and clicks 推算.
+    void calculate(const QString& date) const {
+        birthday()->setText(date);
+        QTest::mouseClick(button(ui::kCalculateButton), Qt::LeftButton);
+    }
+
+private:
+    std::unique_ptr<ui::MainWindow> window_;
+};
 
 } // namespace orvelle::test
