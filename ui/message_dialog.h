@@ -35,7 +35,8 @@ private:
     QDialogButtonBox* buttons_;
 };
 
-// Shows the message and returns the OK result, the only way the dialog can close.
+// Shows the message and waits until the user closes it: with OK, Esc or the title bar's close
+// button. Returns the OK result whichever it was, as a box with one OK button reports.
 int showMessageDialog(const QString& message, const QString& caption);
 
 } // namespace orvelle::ui

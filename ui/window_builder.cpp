@@ -202,7 +202,8 @@ void missingControl(const QWidget& window, std::string_view name, const char* ty
 
 void applyWindowDesign(QWidget& window, const WindowDesign& design) {
     window.setWindowTitle(toQString(design.title));
-    // A screen reader announces the title without the spaces some titles end in.
+    // The main window's title ends in five spaces, as the program's title bar always has; a
+    // screen reader would read them out, so the accessible name leaves them off.
     window.setAccessibleName(toQString(design.title).trimmed());
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -6,8 +6,9 @@
 #include <string_view>
 
 // The vocabulary of a window design: one row per control, in creation order. Creation order
-// is also the stacking order (a later control lies above an earlier one) and the keyboard
-// focus order, so panels come before whatever is drawn on them.
+// is also the stacking order (a later control lies above an earlier one), so panels come
+// before whatever is drawn on them. It is the keyboard focus order too, unless the window sets
+// its own, as the main window does.
 namespace orvelle::ui {
 
 enum class ControlKind {
