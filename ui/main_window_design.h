@@ -3,6 +3,8 @@
 #include "engine/field_names.h"
 #include "ui/window_design.h"
 
+#include <orvelle_version.h>
+
 #include <array>
 
 // The main window: the chart of one birthday in the shape of a cup on a stem (left), the
@@ -115,7 +117,10 @@ inline constexpr auto kMainWindowControls = [] {
 }();
 // clang-format on
 
-inline constexpr WindowDesign kMainWindowDesign{"Orvellev1.0     ", kMainClientWidth,
+// The program's name, its version and five spaces, as its title bar has always read.
+inline constexpr std::string_view kMainWindowTitle = "Orvellev" ORVELLE_VERSION_MAJOR_MINOR "     ";
+
+inline constexpr WindowDesign kMainWindowDesign{kMainWindowTitle, kMainClientWidth,
                                                 kMainClientHeight, kMainWindowControls};
 
 } // namespace orvelle::ui

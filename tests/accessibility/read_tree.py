@@ -1,6 +1,9 @@
 """Orvelle as a screen reader meets it, read over AT-SPI from the running program.
 
-Usage: read_tree.py ORVELLE_EXECUTABLE   (inside with_accessibility_bus.sh)
+Usage: read_tree.py ORVELLE_EXECUTABLE VERSION_HEADER   (inside with_accessibility_bus.sh)
+
+VERSION_HEADER is the orvelle_version.h the build generated, which gives the version that the
+main window's title shows.
 
 Starts the program, reads its accessible tree and checks that a screen-reader user can tell
 every control apart: each focusable control has a name, the nineteen edit boxes have distinct
@@ -12,6 +15,7 @@ code is 0 only when all passed.
 """
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -31,8 +35,8 @@ WORKED_CHART = {"ab": "23", "cd": "10", "ef": "19", "gh": "85", "i": "5", "j": "
                 "p": "7", "q": "8", "r": "6"}
 BIRTHDAY_BOX_NAME = "输入日期"
 # A window is named by its title without the title's trailing spaces: the main window's title
-# is "Orvellev1.0     ". The other two windows open from the buttons of these captions.
-MAIN_WINDOW_NAME = "Orvellev1.0"
+# is "Orvellev" and the major and minor version, then five spaces. The other two windows open
+# from the buttons of these captions.
 WINDOW_NAME_BEHIND_BUTTON = {"本元数命格": "本元数命格分析", "模型图示组合": "模型图示组合"}
 # Edit boxes whose tops lie this close belong to one row of the cup.
 ROW_TOLERANCE = 12
@@ -246,14 +250,23 @@ def check_window_behind_button(program, main_window, caption, checks):
                      lambda: program.windows() == [main_window])
 
 
-def main(executable):
+def main_window_name(version_header):
+    """The main window's title as a screen reader names it, from the generated version header."""
+    with open(version_header, encoding="ascii") as header:
+        found = re.search(r'#define ORVELLE_VERSION_MAJOR_MINOR "([0-9.]+)"', header.read())
+    if not found:
+        raise ValueError(f"{version_header} defines no ORVELLE_VERSION_MAJOR_MINOR")
+    return "Orvellev" + found.group(1)
+
+
+def main(executable, version_header):
     checks = Checks()
     user = X11User()
     user.park_pointer()
     program = RunningProgram(executable, user)
     try:
         window, x_window = program.wait_for_window("the main window")
-        check_window_name(window, MAIN_WINDOW_NAME, checks)
+        check_window_name(window, main_window_name(version_header), checks)
         check_focusable_controls_named(window, checks)
         birthday_box, fields = find_edit_boxes(window)
         check_edit_box_names(birthday_box, fields, checks)
@@ -272,4 +285,4 @@ def main(executable):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(sys.argv[1], sys.argv[2]))

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <orvelle_version.h>
+
 #include <algorithm>
+#include <array>
 #include <map>
 #include <regex>
 #include <string>
@@ -105,10 +108,15 @@ TEST_F(WindowsResources, IconGroup129ListsTheThreeImagesWithTheirIds) {
     }
 }
 
-TEST_F(WindowsResources, VersionFixedPartIsVersion1ApplicationForWin32) {
+TEST_F(WindowsResources, VersionFixedPartIsTheProjectVersionOfAWin32Application) {
     const VersionBlock root = readVersionInfo(data(versionType, 1));
     EXPECT_EQ(root.key, "VS_VERSION_INFO");
     ASSERT_EQ(root.value.size(), 52u) << "VS_FIXEDFILEINFO";
+
+    // Major, minor, patch and tweak, two to each 32-bit half, the higher number in the high word.
+    constexpr std::array<std::uint32_t, 4> version = {ORVELLE_VERSION_NUMBERS};
+    constexpr std::uint32_t versionHigh = version[0] << 16 | version[1];
+    constexpr std::uint32_t versionLow = version[2] << 16 | version[3];
 
     const struct {
         const char* field;
@@ -116,10 +124,10 @@ TEST_F(WindowsResources, VersionFixedPartIsVersion1ApplicationForWin32) {
         std::uint32_t expected;
     } table[] = {
         {"signature", 0, 0xFEEF04BD},
-        {"file version, high", 8, 0x00010000},
-        {"file version, low", 12, 0},
-        {"product version, high", 16, 0x00010000},
-        {"product version, low", 20, 0},
+        {"file version, high", 8, versionHigh},
+        {"file version, low", 12, versionLow},
+        {"product version, high", 16, versionHigh},
+        {"product version, low", 20, versionLow},
         {"file flags mask", 24, 0},
         {"file flags", 28, 0},
         {"operating system (Win32)", 32, 4},
@@ -158,8 +166,12 @@ TEST_F(WindowsResources, VersionStringsAreOneChineseTableInOrder) {
     EXPECT_NE(entries[4].second.find("Copyright"), std::string::npos) << entries[4].second;
     entries[4].second = "<notice>";
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"FileVersion", "1.0.0.0"},    {"FileDescription", "Orvelle"}, {"ProductName", "Orvelle"},
-        {"ProductVersion", "1.0.0.0"}, {"LegalCopyright", "<notice>"}, {"Comments", "Orvelle"},
+        {"FileVersion", ORVELLE_VERSION_TEXT},
+        {"FileDescription", "Orvelle"},
+        {"ProductName", "Orvelle"},
+        {"ProductVersion", ORVELLE_VERSION_TEXT},
+        {"LegalCopyright", "<notice>"},
+        {"Comments", "Orvelle"},
     };
     EXPECT_EQ(entries, expected);
 }

@@ -5,6 +5,8 @@
 
 #include "x11_window_finder.h"
 
+#include <orvelle_version.h>
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
@@ -42,7 +44,7 @@ void EndToEndTest::closingTheMainWindowEndsTheProgramWithCodeZero() {
     waited.start();
     while (!window && waited.elapsed() < 30000 && program.state() == QProcess::Running) {
         QTest::qWait(50);
-        window = x11.findMapped("Orvellev1.0     ");
+        window = x11.findMapped("Orvellev" ORVELLE_VERSION_MAJOR_MINOR "     ");
     }
     QVERIFY2(window, "the main window did not appear");
 

@@ -12,6 +12,8 @@
 #include "ui/main_window_design.h"
 #include "ui/message_dialog.h"
 
+#include <orvelle_version.h>
+
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -274,8 +276,11 @@ void KeyboardAndClipboardTest::tooltipsExplainTheValuesShown() {
 
 void KeyboardAndClipboardTest::everyControlHasAName() {
     main_.type(QString::fromLatin1(test::kWorkedDate) + QLatin1Char('\n'));
-    QCOMPARE(accessibleText(main_.window(), QAccessible::Name), QStringLiteral("Orvellev1.0"));
-    QCOMPARE(main_.window().windowTitle(), QStringLiteral("Orvellev1.0     "));
+    // The title's five trailing spaces are no part of the name a screen reader announces.
+    QCOMPARE(accessibleText(main_.window(), QAccessible::Name),
+             QStringLiteral("Orvellev" ORVELLE_VERSION_MAJOR_MINOR));
+    QCOMPARE(main_.window().windowTitle(),
+             QStringLiteral("Orvellev" ORVELLE_VERSION_MAJOR_MINOR "     "));
     QCOMPARE(accessibleText(*main_.field(field::kBirthday), QAccessible::Name),
              QStringLiteral("输入日期"));
     std::set<QString> chartNames;

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <orvelle_version.h>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -20,7 +22,7 @@ namespace {
 
 std::wstring programPath;
 
-constexpr std::wstring_view kMainWindowTitle = L"Orvellev1.0     ";
+constexpr std::wstring_view kMainWindowTitle = L"Orvellev" ORVELLE_VERSION_MAJOR_MINOR L"     ";
 constexpr int kMainWindowWidth = 560;
 constexpr int kMainWindowHeight = 440;
 
