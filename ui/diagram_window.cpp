@@ -1,6 +1,7 @@
 #include "ui/diagram_window.h"
 
 #include "catalogue/diagram_plates.h"
+#include "catalogue/diagram_plates_2x.h"
 #include "ui/diagram_window_design.h"
 #include "ui/plate_board.h"
 #include "ui/window_builder.h"
@@ -23,7 +24,7 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QDialog(parent), board_(build(*t
 }
 
 void DiagramWindow::showPlate(int digit) {
-    board_.setPlate(catalogue::diagramPlate(digit));
+    board_.setPlate(catalogue::diagramPlate(digit), catalogue::diagramPlate2x(digit));
     board_.setAccessibleName(QStringLiteral("模型图示 %1-%1").arg(digit));
 }
 

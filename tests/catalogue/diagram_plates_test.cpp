@@ -1,10 +1,12 @@
 #include "catalogue/diagram_plates.h"
+#include "catalogue/diagram_plates_2x.h"
 #include "ui/diagram_window_design.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <iterator>
 #include <ostream>
 #include <set>
@@ -18,6 +20,7 @@
 namespace {
 
 using orvelle::catalogue::diagramPlate;
+using orvelle::catalogue::diagramPlate2x;
 using orvelle::catalogue::DiagramPlates;
 using orvelle::catalogue::PlateBytes;
 
@@ -285,30 +288,23 @@ PixelBox shownByBoard(int plateWidth, int plateHeight) {
             top + orvelle::ui::kDiagramBoardHeight};
 }
 
+// The mean difference of a sample between a single plate and its double reduced to the same
+// size, above which the two are not the same page.
+constexpr double kMeanDifferenceOfTheSamePage = 8;
+
 // Text keeps this far from the board's edges, so nothing is cut and no stroke touches the edge.
 constexpr int kInsetFromBoardEdge = 8;
 
-class DiagramPlateFile : public testing::TestWithParam<PlateCase> {};
-
-TEST_P(DiagramPlateFile, LookupReturnsTheNamedPlate) {
-    const PlateCase& plate = GetParam();
-    const PlateBytes bytes = diagramPlate(plate.digit);
-    EXPECT_EQ(bytes.data(), plate.named->data());
-    EXPECT_EQ(bytes.size(), plate.named->size());
-    EXPECT_EQ(bytes.data(), DiagramPlates[static_cast<std::size_t>(plate.digit - 1)].data());
-}
-
-TEST_P(DiagramPlateFile, IsOneProgressiveJfifFileEndingAtItsLength) {
-    const PlateCase& plate = GetParam();
-    const PlateBytes bytes = diagramPlate(plate.digit);
+// The one encoding every plate shares, at either size.
+void expectPlateEncoding(PlateBytes bytes, int width, int height) {
     const JpegLayout layout = walkMarkers(bytes);
     ASSERT_EQ(layout.error, "");
 
     EXPECT_EQ(layout.eoiEnd, bytes.size()) << "end-of-image marker is not the last two bytes";
     EXPECT_EQ(layout.frameMarkers, std::vector<int>{0xC2});
     EXPECT_EQ(layout.precision, 8);
-    EXPECT_EQ(layout.frameWidth, plate.width);
-    EXPECT_EQ(layout.frameHeight, plate.height);
+    EXPECT_EQ(layout.frameWidth, width);
+    EXPECT_EQ(layout.frameHeight, height);
     ASSERT_EQ(layout.components.size(), 3u);
     EXPECT_EQ(layout.components[0].horizontal, 2);
     EXPECT_EQ(layout.components[0].vertical, 2);
@@ -327,6 +323,47 @@ TEST_P(DiagramPlateFile, IsOneProgressiveJfifFileEndingAtItsLength) {
     EXPECT_FALSE(layout.hasApp1);
     EXPECT_FALSE(layout.hasComment);
     EXPECT_FALSE(layout.hasRestartInterval);
+}
+
+DecodedPlate decodeOrFail(PlateBytes bytes) {
+    try {
+        return decode(bytes);
+    } catch (const std::runtime_error& error) {
+        ADD_FAILURE() << "libjpeg: " << error.what();
+        return {};
+    }
+}
+
+// The board shows the middle of the single plate; on a high-density screen it shows the same
+// logical area of the double plate, so there the box is twice the single one's.
+void expectInkInsideWhatTheBoardShows(PlateBytes bytes, int scale) {
+    const DecodedPlate decoded = decodeOrFail(bytes);
+    const PixelBox ink = inkBox(decoded);
+    ASSERT_FALSE(ink.empty()) << "a blank page";
+
+    const PixelBox single = shownByBoard(decoded.width / scale, decoded.height / scale);
+    const PixelBox shown{single.left * scale, single.top * scale, single.right * scale,
+                         single.bottom * scale};
+    const int inset = kInsetFromBoardEdge * scale;
+    const PixelBox allowed{shown.left + inset, shown.top + inset, shown.right - inset,
+                           shown.bottom - inset};
+    EXPECT_TRUE(allowed.contains(ink))
+        << "ink " << ink << ", the board shows " << shown << ", text allowed in " << allowed;
+}
+
+class DiagramPlateFile : public testing::TestWithParam<PlateCase> {};
+
+TEST_P(DiagramPlateFile, LookupReturnsTheNamedPlate) {
+    const PlateCase& plate = GetParam();
+    const PlateBytes bytes = diagramPlate(plate.digit);
+    EXPECT_EQ(bytes.data(), plate.named->data());
+    EXPECT_EQ(bytes.size(), plate.named->size());
+    EXPECT_EQ(bytes.data(), DiagramPlates[static_cast<std::size_t>(plate.digit - 1)].data());
+}
+
+TEST_P(DiagramPlateFile, IsOneProgressiveJfifFileEndingAtItsLength) {
+    const PlateCase& plate = GetParam();
+    expectPlateEncoding(diagramPlate(plate.digit), plate.width, plate.height);
 }
 
 // Within a tenth of the size aimed at, and never past 60 KB: a plate much larger carries noise
@@ -353,24 +390,62 @@ TEST_P(DiagramPlateFile, DecodesToItsPixelSize) {
 
 // Every word of a plate reaches the user: the window shows only the middle of the page.
 TEST_P(DiagramPlateFile, AllItsInkLiesInsideWhatTheBoardShows) {
-    const PlateCase& plate = GetParam();
-    DecodedPlate decoded;
-    try {
-        decoded = decode(diagramPlate(plate.digit));
-    } catch (const std::runtime_error& error) {
-        FAIL() << "libjpeg: " << error.what();
-    }
-    const PixelBox ink = inkBox(decoded);
-    ASSERT_FALSE(ink.empty()) << "a blank page";
-
-    const PixelBox shown = shownByBoard(decoded.width, decoded.height);
-    const PixelBox inset{shown.left + kInsetFromBoardEdge, shown.top + kInsetFromBoardEdge,
-                         shown.right - kInsetFromBoardEdge, shown.bottom - kInsetFromBoardEdge};
-    EXPECT_TRUE(inset.contains(ink))
-        << "ink " << ink << ", the board shows " << shown << ", text allowed in " << inset;
+    expectInkInsideWhatTheBoardShows(diagramPlate(GetParam().digit), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPlates, DiagramPlateFile, testing::ValuesIn(kPlates));
+
+class DoubleSizePlateFile : public testing::TestWithParam<PlateCase> {};
+
+TEST_P(DoubleSizePlateFile, IsOneProgressiveJfifFileOfTwiceTheSize) {
+    const PlateCase& plate = GetParam();
+    expectPlateEncoding(diagramPlate2x(plate.digit), 2 * plate.width, 2 * plate.height);
+    const DecodedPlate decoded = decodeOrFail(diagramPlate2x(plate.digit));
+    EXPECT_EQ(decoded.rowsRead, 2 * plate.height);
+}
+
+TEST_P(DoubleSizePlateFile, AllItsInkLiesInsideWhatTheBoardShows) {
+    expectInkInsideWhatTheBoardShows(diagramPlate2x(GetParam().digit), 2);
+}
+
+// The same page as the single plate, not another one: reduced to the single size, the two
+// differ only where the larger fonts set their strokes a little differently (measured: a mean
+// of 4.5 to 5.9 a sample). Whether both match the readings the generator holds is checked by
+// running the generator (tools/plategen).
+TEST_P(DoubleSizePlateFile, ShowsTheSamePageAsTheSinglePlate) {
+    const PlateCase& plate = GetParam();
+    const DecodedPlate single = decodeOrFail(diagramPlate(plate.digit));
+    const DecodedPlate doubled = decodeOrFail(diagramPlate2x(plate.digit));
+    ASSERT_EQ(doubled.width, 2 * single.width);
+    ASSERT_EQ(doubled.height, 2 * single.height);
+    ASSERT_EQ(single.components, doubled.components);
+    const auto components = static_cast<std::size_t>(single.components);
+    const auto sample = [components](const DecodedPlate& plate, int x, int y, std::size_t c) {
+        return static_cast<int>(
+            plate.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(plate.width) +
+                          static_cast<std::size_t>(x)) *
+                             components +
+                         c]);
+    };
+    double difference = 0;
+    for (int y = 0; y < single.height; ++y) {
+        for (int x = 0; x < single.width; ++x) {
+            for (std::size_t c = 0; c < components; ++c) {
+                const int reduced =
+                    (sample(doubled, 2 * x, 2 * y, c) + sample(doubled, 2 * x + 1, 2 * y, c) +
+                     sample(doubled, 2 * x, 2 * y + 1, c) +
+                     sample(doubled, 2 * x + 1, 2 * y + 1, c) + 2) /
+                    4;
+                difference += std::abs(reduced - sample(single, x, y, c));
+            }
+        }
+    }
+    const double mean = difference / (static_cast<double>(single.width) * single.height *
+                                      static_cast<double>(components));
+    EXPECT_LT(mean, kMeanDifferenceOfTheSamePage) << "plate " << plate.digit;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPlates, DoubleSizePlateFile, testing::ValuesIn(kPlates));
 
 TEST(DiagramPlates, DigitsOutsideOneToNineGiveNoPlate) {
     for (const int digit : {0, 10, -1}) {

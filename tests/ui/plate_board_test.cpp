@@ -75,10 +75,7 @@ void PlateBoardTest::init() {
 }
 
 void PlateBoardTest::showsTheMiddleOfEachPlateUnscaled_data() {
-    QTest::addColumn<int>("digit");
-    for (int digit = 1; digit <= 9; ++digit) {
-        QTest::addRow("plate %d", digit) << digit;
-    }
+    test::addPlateRows();
 }
 
 void PlateBoardTest::showsTheMiddleOfEachPlateUnscaled() {

@@ -5,6 +5,7 @@
 
 #include <QByteArrayView>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 
 // What the drawing board must show, worked out from the plates themselves.
@@ -24,6 +25,14 @@ inline QImage middleOfPlate(int digit) {
     const QPoint corner((plate.width() - kBoardSize.width()) / 2,
                         (plate.height() - kBoardSize.height()) / 2);
     return plate.copy(QRect(corner, kBoardSize));
+}
+
+// One data row for each of the nine plates, with its digit in the column "digit".
+inline void addPlateRows() {
+    QTest::addColumn<int>("digit");
+    for (int digit = 1; digit <= 9; ++digit) {
+        QTest::addRow("plate %d", digit) << digit;
+    }
 }
 
 // The widget as drawn, at one device pixel to one logical pixel.

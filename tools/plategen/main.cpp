@@ -1,4 +1,5 @@
-// Draws the nine diagram plates and writes them as plate1.jpg .. plate9.jpg.
+// Draws the nine diagram plates and writes them as plate1.jpg .. plate9.jpg, and each again at
+// twice the size for high-density screens as plate1@2x.jpg .. plate9@2x.jpg.
 //
 //   orvelle_plategen <output folder> [quality]
 #include "jpeg_writer.h"
@@ -20,6 +21,13 @@ namespace {
 
 // Keeps the stroke edges clean at 1:1 while each plate comes to 41 to 59 KB.
 constexpr int kDefaultQuality = 66;
+
+// The scales each plate is drawn at, and the suffix of each file's name.
+struct PlateScale {
+    int factor;
+    const char* suffix;
+};
+constexpr PlateScale kScales[] = {{1, ""}, {2, "@2x"}};
 
 bool writeFile(const QString& path, const std::vector<unsigned char>& bytes) {
     QFile file(path);
@@ -64,15 +72,18 @@ int main(int argc, char** argv) {
 
     try {
         for (const auto& page : orvelle::plategen::platePages()) {
-            const QImage image = orvelle::plategen::paintPlatePage(page);
-            const auto bytes = orvelle::plategen::encodeProgressiveJpeg(image, quality);
-            const QString path = folder.filePath(QStringLiteral("plate%1.jpg").arg(page.digit));
-            if (!writeFile(path, bytes)) {
-                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-                return EXIT_FAILURE;
+            for (const PlateScale& scale : kScales) {
+                const QImage image = orvelle::plategen::paintPlatePage(page, scale.factor);
+                const auto bytes = orvelle::plategen::encodeProgressiveJpeg(image, quality);
+                const QString path = folder.filePath(
+                    QStringLiteral("plate%1%2.jpg").arg(page.digit).arg(scale.suffix));
+                if (!writeFile(path, bytes)) {
+                    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+                    return EXIT_FAILURE;
+                }
+                std::printf("%s: %dx%d, %zu bytes\n", qPrintable(path), image.width(),
+                            image.height(), bytes.size());
             }
-            std::printf("%s: %dx%d, %zu bytes\n", qPrintable(path), page.width, page.height,
-                        bytes.size());
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

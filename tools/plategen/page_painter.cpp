@@ -149,18 +149,26 @@ std::string describe(const QRectF& rect) {
 
 } // namespace
 
-QImage paintPlatePage(const PlatePage& page) {
-    QImage image(page.width, page.height, QImage::Format_RGB32);
+QImage paintPlatePage(const PlatePage& page, int scale) {
+    if (scale < 1) {
+        throw std::runtime_error("plate " + std::to_string(page.digit) + ": scale below 1");
+    }
+    QImage image(page.width * scale, page.height * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
 
     // Every plate is a capture of the same document at the same zoom, so one text size.
-    // Vertical hinting snaps the horizontal strokes to pixel rows, as screen text does.
-    QFont bodyFont(QString::fromLatin1(kPlateFontFamily));
-    bodyFont.setPixelSize(kBodyPixels);
-    bodyFont.setHintingPreference(QFont::PreferVerticalHinting);
-    QFont titleFont = bodyFont;
-    titleFont.setPixelSize(kTitlePixels);
-    titleFont.setBold(true);
+    // Vertical hinting snaps the horizontal strokes to pixel rows, as screen text does. The page
+    // is laid out once, at scale 1, so a larger picture breaks its lines at the same words and
+    // sets them at the same places; only the drawing uses the larger fonts.
+    const auto platesFont = [](int pixels, bool bold) {
+        QFont font(QString::fromLatin1(kPlateFontFamily));
+        font.setPixelSize(pixels);
+        font.setHintingPreference(QFont::PreferVerticalHinting);
+        font.setBold(bold);
+        return font;
+    };
+    const QFont bodyFont = platesFont(kBodyPixels, false);
+    const QFont titleFont = platesFont(kTitlePixels, true);
     const QFontMetricsF bodyMetrics(bodyFont);
 
     const QRectF text = shownArea(page).adjusted(kSideInset, kTopInset, -kSideInset, -kBottomInset);
@@ -187,11 +195,12 @@ QImage paintPlatePage(const PlatePage& page) {
 
     // The first line's ink starts at the top of the text area and the last line's ends at its
     // bottom; the steps share out the height in between.
-    auto inkOf = [&](const PageLine& line) {
-        const QFontMetricsF metrics(line.title ? titleFont : bodyFont);
+    auto inkOf = [](const PageLine& line, const QFont& body, const QFont& title) {
+        const QFontMetricsF metrics(line.title ? title : body);
         QRectF ink = metrics.tightBoundingRect(line.text);
         if (line.endsParagraph) {
-            ink |= returnMarkBox(QPointF(metrics.horizontalAdvance(line.text), 0), kBodyPixels);
+            ink |=
+                returnMarkBox(QPointF(metrics.horizontalAdvance(line.text), 0), body.pixelSize());
         }
         return ink;
     };
@@ -203,10 +212,13 @@ QImage paintPlatePage(const PlatePage& page) {
                                                  : kStepToReading;
         steps.push_back(steps.back() + step + jitter.next(kStepJitter));
     }
-    const qreal firstBaseline = text.top() - inkOf(lines.front()).top();
-    const qreal lastBaseline = text.bottom() - inkOf(lines.back()).bottom();
-    const qreal scale = (lastBaseline - firstBaseline) / steps.back();
+    const qreal firstBaseline = text.top() - inkOf(lines.front(), bodyFont, titleFont).top();
+    const qreal lastBaseline = text.bottom() - inkOf(lines.back(), bodyFont, titleFont).bottom();
+    const qreal stepScale = (lastBaseline - firstBaseline) / steps.back();
 
+    const QFont drawnBody = platesFont(kBodyPixels * scale, false);
+    const QFont drawnTitle = platesFont(kTitlePixels * scale, true);
+    const QRectF drawnText(text.topLeft() * scale, text.size() * scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -214,17 +226,19 @@ QImage paintPlatePage(const PlatePage& page) {
 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const PageLine& line = lines[i];
-        const QPointF origin(text.left(), std::floor(firstBaseline + steps[i] * scale));
-        painter.setFont(line.title ? titleFont : bodyFont);
+        const QPointF origin =
+            QPointF(text.left(), std::floor(firstBaseline + steps[i] * stepScale)) * scale;
+        painter.setFont(line.title ? drawnTitle : drawnBody);
         painter.drawText(origin, line.text);
         if (line.endsParagraph) {
             const qreal end = QFontMetricsF(painter.font()).horizontalAdvance(line.text);
-            drawReturnMark(painter, origin + QPointF(end, 0), kBodyPixels);
+            drawReturnMark(painter, origin + QPointF(end, 0), drawnBody.pixelSize());
         }
-        const QRectF ink = inkOf(line).translated(origin);
-        if (!text.contains(ink)) {
-            failLayout(page, "line " + std::to_string(i + 1) + " reaches past the shown area (" +
-                                 describe(ink) + " outside " + describe(text) + ")");
+        const QRectF ink = inkOf(line, drawnBody, drawnTitle).translated(origin);
+        if (!drawnText.contains(ink)) {
+            failLayout(page, "line " + std::to_string(i + 1) + " at scale " +
+                                 std::to_string(scale) + " reaches past the shown area (" +
+                                 describe(ink) + " outside " + describe(drawnText) + ")");
         }
     }
     return image;
