@@ -148,6 +148,7 @@ void MainWindow::setUpChartCopy() {
 void MainWindow::setUpKeyboardAndScreenReaders() {
     controls_.birthday.setAccessibleName(QStringLiteral("输入日期"));
     nameChartFields(controls_.chartFields);
+    chartTips_ = new ChartTips(controls_.chartFields, form_, this);
 
     // The order the Tab key walks, rather than the order the design creates the controls in:
     // the entry row, the chart fields the user may type into, the reference buttons row by row
@@ -194,7 +195,7 @@ void MainWindow::calculate() {
 }
 
 void MainWindow::chartChanged() {
-    refreshChartTips(controls_.chartFields, form_);
+    chartTips_->chartChanged();
     copyChartAction_->setEnabled(showsWholeChart(form_));
 }
 

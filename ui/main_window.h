@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace orvelle::ui {
 
+class ChartTips;
+
 // The program's one permanent window: the birthday chart and the buttons around it. It computes
 // nothing itself; each click becomes one call.
 class MainWindow final : public QWidget {
@@ -53,6 +55,7 @@ private:
     const Controls controls_;
     MainWindowForm form_;
     QAction* copyChartAction_ = nullptr;
+    ChartTips* chartTips_ = nullptr;
 };
 
 } // namespace orvelle::ui

@@ -23,8 +23,10 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -40,6 +42,20 @@ const QString kUntouched = QStringLiteral("(untouched)");
 QString accessibleText(QObject& object, QAccessible::Text kind) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&object);
     return accessible ? accessible->text(kind) : QString();
+}
+
+// The tooltip a user sees with the pointer resting on the widget.
+QString shownToolTip(QWidget& widget) {
+    const QPoint at(2, 2);
+    QHelpEvent event(QEvent::ToolTip, at, widget.mapToGlobal(at));
+    QApplication::sendEvent(&widget, &event);
+    return QToolTip::text();
+}
+
+// Whether the last line of a field's tip ends on the value the field shows: "= 5", "记作 5" or
+// the group itself.
+bool lastStepShows(const QString& tip, const QString& shown) {
+    return tip.section(QLatin1Char('\n'), -1).endsWith(QLatin1Char(' ') + shown);
 }
 
 // The object names the Tab key visits from the focused control until it comes back round.
@@ -95,6 +111,7 @@ private slots:
     void copyKeyCopiesSelectedTextAsUsual();
     void contextMenuCopiesTheChart();
     void tooltipsExplainTheValuesShown();
+    void aListeningScreenReaderReadsCurrentDescriptions();
     void everyControlHasAName();
     void focusOrderIsNatural();
 
@@ -249,29 +266,47 @@ void KeyboardAndClipboardTest::contextMenuCopiesTheChart() {
 
 void KeyboardAndClipboardTest::tooltipsExplainTheValuesShown() {
     // Before a chart: what the field is, and no steps.
-    QVERIFY(main_.field(field::kDaySum)->toolTip().startsWith(QStringLiteral("i：日和")));
-    QVERIFY(!main_.field(field::kDaySum)->toolTip().contains(QStringLiteral("→")));
+    QVERIFY(shownToolTip(*main_.field(field::kDaySum)).startsWith(QStringLiteral("i：日和")));
+    QVERIFY(!shownToolTip(*main_.field(field::kDaySum)).contains(QStringLiteral("→")));
 
     for (const char* date : {"19851023", "20000101"}) {
         main_.field(field::kBirthday)->setText(QString::fromLatin1(date));
         QTest::keyClick(main_.field(field::kBirthday), Qt::Key_Return);
         for (const std::string_view name : field::kChartFields) {
-            const QString tip = main_.field(name)->toolTip();
-            const QString steps = tip.section(QLatin1Char('\n'), -1);
-            const QString shown = main_.field(name)->text();
-            // The last step ends on the value shown: "= 5", "记作 5" or the group itself.
-            QVERIFY2(steps.endsWith(QLatin1Char(' ') + shown), qPrintable(tip));
+            const QString tip = shownToolTip(*main_.field(name));
+            QVERIFY2(lastStepShows(tip, main_.field(name)->text()), qPrintable(tip));
             QCOMPARE(accessibleText(*main_.field(name), QAccessible::Description), tip);
         }
     }
-    QCOMPARE(main_.field(field::kYearLowSum)->toolTip().section(QLatin1Char('\n'), -1),
+    QCOMPARE(shownToolTip(*main_.field(field::kYearLowSum)).section(QLatin1Char('\n'), -1),
              QStringLiteral("l：年后两位 00 → 0 + 0 = 0 → 0 记作 5"));
 
     // A value typed over by hand is no longer explained as computed.
     QLineEdit* sum = main_.field(field::kDayMonthSum);
     sum->selectAll();
     QTest::keyClicks(sum, QStringLiteral("9"));
-    QVERIFY(!sum->toolTip().contains(QStringLiteral("→")));
+    QVERIFY(!shownToolTip(*sum).contains(QStringLiteral("→")));
+}
+
+void KeyboardAndClipboardTest::aListeningScreenReaderReadsCurrentDescriptions() {
+    // No pointer rests on the chart here, so only the descriptions themselves can be current.
+    const auto everyDescriptionCurrent = [this] {
+        return std::ranges::all_of(field::kChartFields, [this](std::string_view name) {
+            return lastStepShows(accessibleText(*main_.field(name), QAccessible::Description),
+                                 main_.field(name)->text());
+        });
+    };
+    // What the platform does when a screen reader starts or stops listening.
+    QAccessible::setActive(true);
+    main_.calculate(QStringLiteral("19851023"));
+    QVERIFY(everyDescriptionCurrent());
+
+    // One that starts listening after the chart changed finds the descriptions current too.
+    QAccessible::setActive(false);
+    main_.calculate(QStringLiteral("20231399"));
+    QAccessible::setActive(true);
+    QVERIFY(everyDescriptionCurrent());
+    QAccessible::setActive(false);
 }
 
 void KeyboardAndClipboardTest::everyControlHasAName() {
