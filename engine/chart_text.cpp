@@ -8,10 +8,14 @@
 
 namespace orvelle::engine {
 
+bool showsWholeChart(const FieldReader& fieldText) {
+    return std::ranges::none_of(field::kChartFields,
+                                [&](std::string_view name) { return fieldText(name).empty(); });
+}
+
 std::optional<std::string> chartText(const FieldReader& fieldText) {
     using namespace field;
-    if (std::ranges::any_of(kChartFields,
-                            [&](std::string_view name) { return fieldText(name).empty(); })) {
+    if (!showsWholeChart(fieldText)) {
         return std::nullopt;
     }
     std::string text = "生日数字命盘 " + fieldText(kYearHigh) + fieldText(kYearLow) +

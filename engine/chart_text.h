@@ -12,4 +12,7 @@ namespace orvelle::engine {
 // any of the eighteen fields is empty, since there is no whole chart to copy then.
 std::optional<std::string> chartText(const FieldReader& fieldText);
 
+// Whether all eighteen fields show a value, so that there is a chart to copy.
+bool showsWholeChart(const FieldReader& fieldText);
+
 } // namespace orvelle::engine

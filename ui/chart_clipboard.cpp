@@ -14,14 +14,18 @@
 namespace orvelle::ui {
 namespace {
 
+engine::FieldReader readerOf(const engine::Form& form) {
+    return [&form](std::string_view name) { return form.fieldText(name); };
+}
+
 std::optional<std::string> chartTextOf(const engine::Form& form) {
-    return engine::chartText([&form](std::string_view name) { return form.fieldText(name); });
+    return engine::chartText(readerOf(form));
 }
 
 } // namespace
 
 bool showsWholeChart(const engine::Form& form) {
-    return chartTextOf(form).has_value();
+    return engine::showsWholeChart(readerOf(form));
 }
 
 bool copyChart(const engine::Form& form, QWidget& chartBox) {

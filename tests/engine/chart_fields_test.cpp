@@ -133,5 +133,14 @@ TEST(ChartText, NoneWhileAnyFieldIsEmpty) {
     }
 }
 
+TEST(ShowsWholeChart, OnlyWhileEveryFieldShowsAValue) {
+    EXPECT_TRUE(showsWholeChart(readerOf(chartFields("20000101"))));
+    for (const std::string_view name : field::kChartFields) {
+        Fields fields = chartFields("20000101");
+        fields[std::string(name)].clear();
+        EXPECT_FALSE(showsWholeChart(readerOf(fields))) << name;
+    }
+}
+
 } // namespace
 } // namespace orvelle::engine
