@@ -34,7 +34,8 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using orvelle::bench::PaintWatcher;
 
-// A descriptor that becomes readable when the process ends; glibc 2.36 has no wrapper yet.
+// A descriptor that becomes readable when the process ends. Made by the system call itself:
+// glibc 2.36's sys/pidfd.h declares pidfd_open without C linkage, so C++ cannot link to it.
 class ProcessHandle {
 public:
     explicit ProcessHandle(pid_t pid)
