@@ -9,7 +9,7 @@ Starts the program, reads its accessible tree and checks that a screen-reader us
 every control apart: each focusable control has a name, the nineteen edit boxes have distinct
 names, the chart fields say their letter, and no window name ends in the spaces of its title.
 Then types the worked date and Enter, as the user would, and reads the chart back from the
-fields' text; opens the other two windows by their buttons' press action and reads them too.
+fields' text, each field's description ending on the steps that reach its value; opens the other two windows by their buttons' press action and reads them too.
 Ends by closing the main window and expects exit code 0. Prints every failed check; the exit
 code is 0 only when all passed.
 """
@@ -165,6 +165,14 @@ def type_worked_date(user, x_window, birthday_box, fields, checks):
                   f"{WORKED_CHART}")
 
 
+def check_descriptions_explain_values(fields, checks):
+    """Each chart field's description ends on a line that reaches the value the field shows, as
+    read without any pointer on the chart, so it is current by itself."""
+    stale = [f"{letter} {field.description!r}" for letter, field in fields.items()
+             if not field.description.split("\n")[-1].endswith(" " + text_of(field))]
+    checks.expect(not stale, f"chart fields whose description does not reach their value: {stale}")
+
+
 def press(button):
     action = button.queryAction()
     names = [action.getName(index) for index in range(action.nActions)]
@@ -271,6 +279,7 @@ def main(executable, version_header):
         birthday_box, fields = find_edit_boxes(window)
         check_edit_box_names(birthday_box, fields, checks)
         type_worked_date(user, x_window, birthday_box, fields, checks)
+        check_descriptions_explain_values(fields, checks)
         for caption in WINDOW_NAME_BEHIND_BUTTON:
             check_window_behind_button(program, window, caption, checks)
         program.close(x_window, checks)
