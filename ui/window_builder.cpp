@@ -1,6 +1,7 @@
 #include "ui/window_builder.h"
 
 #include "ui/caption_frame.h"
+#include "ui/colour_scheme.h"
 #include "ui/multi_line_label.h"
 #include "ui/plate_board.h"
 #include "ui/qt_text.h"
@@ -19,35 +20,8 @@
 namespace orvelle::ui {
 namespace {
 
-// The thin single-line border of the white panels.
-constexpr Rgb kPanelBorder{100, 100, 100};
-
-QColor toQColor(Rgb colour) {
-    return QColor(colour.red, colour.green, colour.blue);
-}
-
 Qt::Alignment horizontalAlignment(Alignment alignment) {
     return alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
-}
-
-// Edit boxes are white with the row's text colour in every state: a disabled chart field still
-// shows the value written into it as clearly as an enabled one.
-//
-// The palette is set only where the style's own colours differ. A widget with a palette of its
-// own makes the style cache its pictures (scroll bars, frames) under a key no later widget
-// shares, so a window opened again and again would keep adding to that cache.
-void setEditColours(QWidget& edit, Rgb textColour, bool canBeDisabled) {
-    QPalette palette = edit.palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        if (group == QPalette::Disabled && !canBeDisabled) {
-            continue;
-        }
-        palette.setColor(group, QPalette::Base, toQColor(kWhite));
-        palette.setColor(group, QPalette::Text, toQColor(textColour));
-    }
-    if (palette != edit.palette()) {
-        edit.setPalette(palette);
-    }
 }
 
 // The whole-number filter: digits 0-9 only, spelled out because \d matched by Unicode properties
@@ -78,10 +52,6 @@ QWidget* makePanel(QWidget* container) {
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     panel->setLineWidth(1);
     panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, toQColor(kWhite));
-    palette.setColor(QPalette::WindowText, toQColor(kPanelBorder));
-    panel->setPalette(palette);
     return panel;
 }
 
@@ -97,9 +67,6 @@ QWidget* makeLabel(const ControlRow& row, QWidget* container) {
                         (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
     label->setWordWrap(false);
     label->setAutoFillBackground(false);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, toQColor(row.colour));
-    label->setPalette(palette);
     return label;
 }
 
@@ -107,7 +74,6 @@ QWidget* makeLineEdit(const ControlRow& row, QWidget* container,
                       WholeNumberValidator& wholeNumbers) {
     auto* edit = new QLineEdit(container);
     edit->setAlignment(horizontalAlignment(row.alignment) | Qt::AlignVCenter);
-    setEditColours(*edit, row.colour, true);
     if ((row.flags & kWholeNumber) != 0) {
         edit->setValidator(wholeNumbers.get());
     }
@@ -117,7 +83,7 @@ QWidget* makeLineEdit(const ControlRow& row, QWidget* container,
     return edit;
 }
 
-QWidget* makeTextBox(const ControlRow& row, QWidget* container) {
+QWidget* makeTextBox(QWidget* container) {
     auto* box = new QPlainTextEdit(container);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Chinese runs have no spaces to break at, and no line may run past the right edge.
@@ -125,7 +91,6 @@ QWidget* makeTextBox(const ControlRow& row, QWidget* container) {
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setTabChangesFocus(true);
-    setEditColours(*box, row.colour, (row.flags & kDisabled) != 0);
     return box;
 }
 
@@ -150,7 +115,7 @@ QWidget* makeControl(const ControlRow& row, QWidget* container,
     case ControlKind::LineEdit:
         return makeLineEdit(row, container, wholeNumbers);
     case ControlKind::TextBox:
-        return makeTextBox(row, container);
+        return makeTextBox(container);
     case ControlKind::Button:
         return makeButton(row, container);
     case ControlKind::Board:
@@ -182,6 +147,7 @@ void buildControls(QWidget& window, std::span<const ControlRow> rows) {
         const Container container =
             found != containers.end() ? found->second : Container{&window, QPoint()};
         QWidget* control = makeControl(row, container.widget, wholeNumbers);
+        applyRowColours(*control, row, ColourScheme::Light);
         control->setObjectName(toQString(row.name));
         control->setGeometry(
             QRect(row.x, row.y, row.width, row.height).translated(container.innerCorner));
@@ -215,6 +181,7 @@ void applyWindowDesign(QWidget& window, const WindowDesign& design) {
         window.move(screen->availableGeometry().center() - place.center());
     }
     buildControls(window, design.controls);
+    followDesktopColourScheme(window, design.controls);
 }
 
 void namePickerButtons(const QWidget& window, const QString& pattern) {
