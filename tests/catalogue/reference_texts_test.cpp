@@ -1,5 +1,6 @@
 #include "catalogue/reference_texts.h"
 
+#include "support/reference_pins.h"
 #include "text/code_page_936.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,17 @@ TEST(ReferenceTexts, EveryEntryHasItsSizeInCodePage936) {
             body.erase(at, 2);
         }
         EXPECT_EQ(body.find_first_of("\r\n"), std::string::npos) << index;
+    }
+}
+
+// Every character of every title and body as written down, not only the sizes and a few
+// fragments: a changed character (银行 for 银河) or one entry's title on another shows here.
+TEST(ReferenceTexts, EveryEntryHoldsItsTitleAndBodyAsWritten) {
+    for (const test::ReferencePin& pin : test::kReferencePins) {
+        const ReferenceEntry& entry = referenceEntry(pin.key);
+        const auto index = static_cast<int>(pin.key);
+        EXPECT_EQ(entry.title, pin.title) << index;
+        EXPECT_EQ(test::gbkSha256(entry.body), pin.bodySha256) << index;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/field_names.h"
 #include "main_window_fixture.h"
 #include "modal_watcher.h"
+#include "support/reference_pins.h"
 #include "ui/main_window.h"
 #include "ui/main_window_design.h"
 #include "ui/message_dialog.h"
@@ -246,9 +247,7 @@ void MainWindowTest::referenceButtons_data() {
 void MainWindowTest::referenceButtons() {
     QFETCH(QString, buttonName);
     QFETCH(ReferenceKey, key);
-    const catalogue::ReferenceEntry& entry = catalogue::referenceEntry(key);
-    const QString body =
-        QString::fromUtf8(entry.body.data(), static_cast<qsizetype>(entry.body.size()));
+    const test::ReferencePin& pin = test::referencePin(key);
 
     main_.calculate(QStringLiteral("19851023"));
     const QStringList chart = main_.chartTexts();
@@ -258,9 +257,11 @@ void MainWindowTest::referenceButtons() {
     for (int press = 0; press < 2; ++press) {
         const ShownBox shown = clickForMessageBox(std::string_view(name.constData(), name.size()));
         QVERIFY(shown.opened);
-        QCOMPARE(shown.title,
-                 QString::fromUtf8(entry.title.data(), static_cast<qsizetype>(entry.title.size())));
-        QCOMPARE(shown.text, QString(body).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        QCOMPARE(shown.title, toQString(pin.title));
+        const QByteArray shownBody =
+            QString(shown.text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toUtf8();
+        QCOMPARE(test::gbkSha256(std::string_view(shownBody.constData(), shownBody.size())),
+                 std::string(pin.bodySha256));
         // Plain text, so each '\n' shows as a line break.
         QCOMPARE(shown.format, Qt::PlainText);
         QCOMPARE(shown.pictures, 0);
@@ -271,7 +272,7 @@ void MainWindowTest::referenceButtons() {
         // The tables keep their space-aligned columns. A one-line list too wide for the box
         // breaks only after its "//" separators: each line but the last ends with one.
         QVERIFY(shown.linesWhole);
-        if (!body.contains(QStringLiteral("\r\n"))) {
+        if (!shown.text.contains(QLatin1Char('\n'))) {
             const QStringList lines = shown.shownLines.split(QLatin1Char('\n'));
             QVERIFY2(lines.size() > 1, "the one-line lists are wider than the box");
             for (qsizetype line = 0; line + 1 < lines.size(); ++line) {
