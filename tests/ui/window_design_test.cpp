@@ -25,6 +25,7 @@
 #include <QtTest>
 
 #include <array>
+#include <map>
 #include <memory>
 
 using namespace orvelle::ui;
@@ -186,6 +187,9 @@ private slots:
     void windowFrame();
     void controlsMatchDesign_data();
     void controlsMatchDesign();
+    void chartFieldColours_data();
+    void chartFieldColours();
+    void mainWindowControlsSpanTheirArea();
     void panelsLieBeneathWhatIsDrawnOnThem();
     void chartFieldsInsidePanelsLineUpWithTheirNeighbours();
     void multiLineCaptionsFitTheirRectangles();
@@ -283,7 +287,6 @@ void WindowDesignTest::controlsMatchDesign() {
 
     QWidget* container =
         design.parent.empty() ? s.window : &requireControl<QWidget>(*s.window, design.parent);
-    QVERIFY(container);
     QCOMPARE(control.parentWidget(), container);
     // Positions count from the container's inner corner: inside a panel's border.
     const auto* panel = qobject_cast<const QFrame*>(container);
@@ -300,13 +303,53 @@ void WindowDesignTest::controlsMatchDesign() {
     checkKind(control, design);
 }
 
+// The text colours of the chart as the window was drawn, written out here rather than taken from
+// the design table the window is built from: the root number red, the four sums and outer
+// numbers around it magenta, every other field black.
+void WindowDesignTest::chartFieldColours_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("colour");
+    namespace field = orvelle::engine::field;
+    const QColor magenta(255, 0, 255);
+    const std::map<std::string_view, QColor> coloured = {{field::kDayMonthSum, magenta},
+                                                         {field::kYearSum, magenta},
+                                                         {field::kRootNumber, QColor(255, 0, 0)},
+                                                         {field::kOuterP, magenta},
+                                                         {field::kOuterQ, magenta}};
+    for (const std::string_view name : field::kChartFields) {
+        const auto found = coloured.find(name);
+        QTest::newRow(name.data())
+            << toQString(name) << (found == coloured.end() ? QColor(0, 0, 0) : found->second);
+    }
+}
+
+void WindowDesignTest::chartFieldColours() {
+    QFETCH(QString, name);
+    QFETCH(QColor, colour);
+    const QByteArray utf8 = name.toUtf8();
+    const auto& edit =
+        requireControl<QLineEdit>(*mainWindow_, std::string_view(utf8.constData(), utf8.size()));
+    QCOMPARE(edit.palette().color(QPalette::Active, QPalette::Text), colour);
+    QCOMPARE(edit.palette().color(QPalette::Inactive, QPalette::Text), colour);
+}
+
+// The controls on the main window fill (8, 8) to (552, 432) of its client area exactly, again
+// written out here rather than taken from the design table.
+void WindowDesignTest::mainWindowControlsSpanTheirArea() {
+    QRect span;
+    for (const QWidget* control : mainWindow_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        span |= control->geometry();
+    }
+    QCOMPARE(span, QRect(QPoint(8, 8), QPoint(552, 432) - QPoint(1, 1)));
+}
+
 // The cup's fields line up across containers only when the panels' borders are counted: n stands
 // above q, o above r, and o at the height of s, t, u and v.
 void WindowDesignTest::chartFieldsInsidePanelsLineUpWithTheirNeighbours() {
     QWidget& window = *mainWindow_;
     const auto place = [&window](std::string_view name) {
-        const QWidget* field = &requireControl<QWidget>(window, name);
-        return field ? QRect(field->mapTo(&window, QPoint()), field->size()) : QRect();
+        const auto& field = requireControl<QWidget>(window, name);
+        return QRect(field.mapTo(&window, QPoint()), field.size());
     };
     namespace field = orvelle::engine::field;
     QCOMPARE(place(field::kYearSum).left(), place(field::kOuterQ).left());
@@ -323,7 +366,6 @@ void WindowDesignTest::panelsLieBeneathWhatIsDrawnOnThem() {
                 continue;
             }
             QWidget* panel = &requireControl<QWidget>(*s.window, row.name);
-            QVERIFY(panel);
             // Stacking follows the order of the siblings: the later one lies above.
             const QObjectList siblings = panel->parentWidget()->children();
             const qsizetype panelIndex = siblings.indexOf(panel);
@@ -339,7 +381,6 @@ void WindowDesignTest::panelsLieBeneathWhatIsDrawnOnThem() {
 
     // The date-group panel and the letter-column panel are the group box's bottom-most controls.
     QWidget* groupBox = &requireControl<QWidget>(*mainWindow_, "分组框1");
-    QVERIFY(groupBox);
     QStringList bottomUp;
     for (QObject* child : groupBox->children()) {
         if (child->isWidgetType()) {
@@ -356,7 +397,6 @@ void WindowDesignTest::multiLineCaptionsFitTheirRectangles() {
             continue;
         }
         QWidget* label = &requireControl<QWidget>(*mainWindow_, row.name);
-        QVERIFY(label);
         QImage ink(label->size(), QImage::Format_ARGB32_Premultiplied);
         ink.fill(Qt::transparent);
         label->render(&ink, QPoint(), QRegion(), QWidget::DrawChildren);
@@ -395,7 +435,6 @@ void WindowDesignTest::multiLineCaptionsFitTheirRectangles() {
 
 void WindowDesignTest::yaheiStandsInWithAnInstalledCjkSans() {
     const auto* label = &requireControl<QWidget>(*mainWindow_, "透明标签27");
-    QVERIFY(label);
     const QFontInfo resolved(label->font());
     const QStringList acceptable = {QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei"),
                                     QStringLiteral("Noto Sans CJK SC")};
