@@ -36,6 +36,10 @@ namespace field = engine::field;
 
 namespace {
 
+// The chart's letters as the window prints them beside the fields, in the order of kChartFields.
+const QStringList kChartLetters = {"ab", "cd", "ef", "gh", "i", "j", "k", "l", "m",
+                                   "n",  "o",  "s",  "t",  "u", "v", "p", "q", "r"};
+
 // What the clipboard held before a copy was tried; a copy that does nothing leaves it.
 const QString kUntouched = QStringLiteral("(untouched)");
 
@@ -276,6 +280,9 @@ void KeyboardAndClipboardTest::tooltipsExplainTheValuesShown() {
             const QString tip = shownToolTip(*main_.field(name));
             QVERIFY2(lastStepShows(tip, main_.field(name)->text()), qPrintable(tip));
             QCOMPARE(accessibleText(*main_.field(name), QAccessible::Description), tip);
+            // The field's title and what it is still come first, as before a chart.
+            QVERIFY2(tip.startsWith(accessibleText(*main_.field(name), QAccessible::Name) + u'，'),
+                     qPrintable(tip));
         }
     }
     QCOMPARE(shownToolTip(*main_.field(field::kYearLowSum)).section(QLatin1Char('\n'), -1),
@@ -322,6 +329,8 @@ void KeyboardAndClipboardTest::everyControlHasAName() {
     for (std::size_t i = 0; i < field::kChartFields.size(); ++i) {
         QLineEdit* chartField = main_.field(field::kChartFields[i]);
         chartNames.insert(accessibleText(*chartField, QAccessible::Name));
+        QVERIFY(
+            accessibleText(*chartField, QAccessible::Name).startsWith(kChartLetters[i] + u'：'));
         // A screen reader reads the value the field shows.
         QCOMPARE(accessibleText(*chartField, QAccessible::Value),
                  QString::fromUtf8(test::kWorkedChart[i].data()));
@@ -346,6 +355,9 @@ void KeyboardAndClipboardTest::everyControlHasAName() {
     for (QWidget* window : {static_cast<QWidget*>(&analysis), static_cast<QWidget*>(&diagram)}) {
         for (QPushButton* button : window->findChildren<QPushButton*>()) {
             QVERIFY(accessibleText(*button, QAccessible::Name).size() > button->text().size());
+            // 按钮44 picks 4: its name says so.
+            QVERIFY(
+                accessibleText(*button, QAccessible::Name).contains(button->objectName().back()));
         }
     }
 }
