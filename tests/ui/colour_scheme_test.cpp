@@ -3,6 +3,7 @@
 // brings back the light design pixel for pixel.
 
 #include "catalogue/reference_texts.h"
+#include "dark_palette.h"
 #include "engine/field_names.h"
 #include "text_contrast.h"
 #include "ui/analysis_window.h"
@@ -27,34 +28,6 @@ using namespace orvelle;
 using namespace orvelle::ui;
 
 namespace {
-
-// The palette Qt's GTK 3 platform theme reports for GNOME's Adwaita dark style
-// (QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark), in every colour group.
-QPalette adwaitaDark() {
-    QPalette palette;
-    const auto set = [&palette](QPalette::ColorRole role, QColor colour) {
-        palette.setColor(QPalette::All, role, colour);
-    };
-    set(QPalette::Window, QColor(50, 50, 50));
-    set(QPalette::WindowText, QColor(240, 240, 240));
-    set(QPalette::Base, QColor(36, 36, 36));
-    set(QPalette::AlternateBase, QColor(43, 43, 43));
-    set(QPalette::Text, QColor(240, 240, 240));
-    set(QPalette::PlaceholderText, QColor(240, 240, 240));
-    set(QPalette::Button, QColor(50, 50, 50));
-    set(QPalette::ButtonText, QColor(240, 240, 240));
-    set(QPalette::BrightText, QColor(75, 75, 75));
-    set(QPalette::Light, QColor(75, 75, 75));
-    set(QPalette::Midlight, QColor(42, 42, 42));
-    set(QPalette::Mid, QColor(38, 38, 38));
-    set(QPalette::Dark, QColor(33, 33, 33));
-    set(QPalette::Shadow, QColor(25, 25, 25));
-    set(QPalette::Highlight, QColor(48, 140, 198));
-    set(QPalette::HighlightedText, QColor(240, 240, 240));
-    set(QPalette::ToolTipBase, QColor(255, 255, 220));
-    set(QPalette::ToolTipText, QColor(0, 0, 0));
-    return palette;
-}
 
 // What the program shows: its three windows, the main window with a computed chart, and the
 // message dialog with a one-line list and with a table.
@@ -187,7 +160,7 @@ void ColourSchemeTest::everyTextStandsOutUnderADarkScheme_data() {
 
 void ColourSchemeTest::everyTextStandsOutUnderADarkScheme() {
     QFETCH(Shown, shown);
-    QApplication::setPalette(adwaitaDark());
+    QApplication::setPalette(test::adwaitaDark());
     const auto window = open(shown);
     const QImage drawn = picture(*window);
 
@@ -219,14 +192,14 @@ void ColourSchemeTest::aLightSchemeBringsBackTheLightDesign() {
     const QImage light = picture(*builtLight);
 
     // Switched to dark and back while open.
-    QApplication::setPalette(adwaitaDark());
+    QApplication::setPalette(test::adwaitaDark());
     const QImage dark = picture(*builtLight);
     QVERIFY(dark != light);
     QApplication::setPalette(light_);
     QCOMPARE(picture(*builtLight), light);
 
     // Built under the dark scheme, then switched to light.
-    QApplication::setPalette(adwaitaDark());
+    QApplication::setPalette(test::adwaitaDark());
     const auto builtDark = open(shown);
     builtDark->show();
     QCOMPARE(picture(*builtDark), dark);

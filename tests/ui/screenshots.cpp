@@ -1,12 +1,17 @@
 // Writes PNG pictures of the three windows, of the main window showing the chart of 19851023,
 // of the diagram window showing each of its nine plates and of two reference messages (a
-// one-line list and a table), at scale factors 1 and 2, for a person to look at:
+// one-line list and a table), at scale factors 1, 1.5 and 2, and under a dark colour scheme at
+// scale factors 1 and 2, for a person to look at:
 //
 //     orvelle_screenshot_tool <output folder>
 //
-// Each scale factor needs its own QApplication, so the tool runs itself once per factor.
+// Each scale factor needs its own QApplication, so the tool runs itself once per factor and
+// scheme: orvelle_screenshot_tool <output folder> <scale factor> [dark]. The dark scheme is
+// GNOME's Adwaita dark palette, set as the platform theme sets it; those pictures are named
+// name_dark@<scale>x.png.
 
 #include "catalogue/reference_texts.h"
+#include "dark_palette.h"
 #include "engine/field_names.h"
 #include "ui/analysis_window.h"
 #include "ui/diagram_window.h"
@@ -32,20 +37,27 @@ namespace {
 
 using namespace orvelle::ui;
 
+// Added to each picture's name: "_dark" under the dark scheme.
+QString suffix;
+
 bool save(QWidget& window, const QDir& folder, const QString& name, const QString& scale) {
     window.show();
     QApplication::processEvents();
-    const QString path = folder.filePath(QStringLiteral("%1@%2x.png").arg(name, scale));
+    const QString path = folder.filePath(QStringLiteral("%1%2@%3x.png").arg(name, suffix, scale));
     const bool saved = window.grab().save(path);
     QTextStream(stdout) << (saved ? "wrote " : "could not write ") << path << '\n';
     window.hide();
     return saved;
 }
 
-int takeScreenshots(int argc, char* argv[], const QDir& folder, const QString& scale) {
+int takeScreenshots(int argc, char* argv[], const QDir& folder, const QString& scale, bool dark) {
     QApplication::setApplicationName(QStringLiteral("Orvelle"));
     QApplication application(argc, argv);
     orvelle::ui::installApplicationFont();
+    if (dark) {
+        QApplication::setPalette(orvelle::test::adwaitaDark());
+        suffix = QStringLiteral("_dark");
+    }
     bool saved = true;
 
     MainWindow mainWindow;
@@ -78,9 +90,9 @@ int takeScreenshots(int argc, char* argv[], const QDir& folder, const QString& s
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc == 3) {
+    if (argc == 3 || (argc == 4 && qstrcmp(argv[3], "dark") == 0)) {
         return takeScreenshots(argc, argv, QDir(QString::fromLocal8Bit(argv[1])),
-                               QString::fromLocal8Bit(argv[2]));
+                               QString::fromLocal8Bit(argv[2]), argc == 4);
     }
     if (argc != 2) {
         QTextStream(stderr) << "usage: orvelle_screenshot_tool <output folder>\n";
@@ -90,7 +102,12 @@ int main(int argc, char* argv[]) {
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
     int failures = 0;
-    for (const char* scale : {"1", "2"}) {
+    struct Run {
+        const char* scale;
+        bool dark;
+    };
+    for (const auto& [scale, dark] :
+         {Run{"1", false}, Run{"1.5", false}, Run{"2", false}, Run{"1", true}, Run{"2", true}}) {
         QProcess worker;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
@@ -99,7 +116,11 @@ int main(int argc, char* argv[]) {
         }
         worker.setProcessEnvironment(environment);
         worker.setProcessChannelMode(QProcess::ForwardedChannels);
-        worker.start(QCoreApplication::applicationFilePath(), {folder, QString::fromLatin1(scale)});
+        QStringList arguments{folder, QString::fromLatin1(scale)};
+        if (dark) {
+            arguments << QStringLiteral("dark");
+        }
+        worker.start(QCoreApplication::applicationFilePath(), arguments);
         const bool ran =
             worker.waitForFinished(60000) && worker.exitStatus() == QProcess::NormalExit;
         failures += ran && worker.exitCode() == 0 ? 0 : 1;
