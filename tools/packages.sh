@@ -14,6 +14,7 @@ ORVELLE_TEST_PACKAGES=(
     libbenchmark-dev libxcb-damage0-dev
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-xlib
     python3 qt6-svg-dev
+    qt6-gtk-platformtheme gnome-themes-extra
     dpkg-dev file lintian desktop-file-utils appstream
 )
 # The Windows stage: MinGW-w64 cross compilers, Wine to run the results, apt-get source's

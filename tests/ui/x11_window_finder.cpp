@@ -124,4 +124,45 @@ bool X11WindowFinder::sendDeleteWindow(unsigned long window) const {
     return sent != 0;
 }
 
+X11Picture X11WindowFinder::capture(unsigned long window) const {
+    X11Picture picture;
+    XWindowAttributes attributes{};
+    if (!connected() || XGetWindowAttributes(connection_->display, window, &attributes) == 0) {
+        return picture;
+    }
+    XImage* image =
+        XGetImage(connection_->display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                  static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return picture;
+    }
+    // A channel's bits, wherever its mask puts them, scaled to 0-255.
+    const auto channel = [](unsigned long pixel, unsigned long mask) -> std::uint32_t {
+        if (mask == 0) {
+            return 0;
+        }
+        unsigned long shifted = mask;
+        int shift = 0;
+        while ((shifted & 1UL) == 0) {
+            shifted >>= 1;
+            ++shift;
+        }
+        return static_cast<std::uint32_t>(((pixel & mask) >> shift) * 255 / shifted);
+    };
+    picture.width = attributes.width;
+    picture.height = attributes.height;
+    picture.pixels.reserve(static_cast<std::size_t>(picture.width) *
+                           static_cast<std::size_t>(picture.height));
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            picture.pixels.push_back(channel(pixel, image->red_mask) << 16 |
+                                     channel(pixel, image->green_mask) << 8 |
+                                     channel(pixel, image->blue_mask));
+        }
+    }
+    XDestroyImage(image);
+    return picture;
+}
+
 } // namespace orvelle::test
