@@ -5,8 +5,6 @@
 namespace orvelle::engine {
 namespace {
 
-using namespace field;
-
 constexpr std::string_view kSumRule =
     "两数相加；和为两位数时，再把它的首位与末位相加；和为 0 时记作 5。";
 
