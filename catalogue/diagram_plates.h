@@ -5,6 +5,11 @@
 
 namespace orvelle::catalogue {
 
+// The middle of every plate that the diagram window's board shows, which a plate's text keeps
+// inside; the rest of the page is white margin.
+inline constexpr int kPlateShownWidth = 600;
+inline constexpr int kPlateShownHeight = 424;
+
 // One complete progressive JPEG file, from its start-of-image to its end-of-image marker.
 using PlateBytes = std::span<const unsigned char>;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/diagram_plates.h"
 #include "ui/window_design.h"
 
 #include <array>
@@ -15,9 +16,9 @@ inline constexpr int kDiagramClientHeight = 472;
 
 inline constexpr std::string_view kDiagramBoard = "画板1";
 
-// The board shows the middle of each plate at this size; the plates lay their text out inside it.
-inline constexpr int kDiagramBoardWidth = 600;
-inline constexpr int kDiagramBoardHeight = 424;
+// The board shows the middle of each plate, the part the plates lay their text out inside.
+inline constexpr int kDiagramBoardWidth = catalogue::kPlateShownWidth;
+inline constexpr int kDiagramBoardHeight = catalogue::kPlateShownHeight;
 
 // clang-format off
 inline constexpr auto kDiagramWindowControls = [] {

@@ -1,6 +1,5 @@
 #include "catalogue/diagram_plates.h"
 #include "catalogue/diagram_plates_2x.h"
-#include "ui/diagram_window_design.h"
 
 #include <gtest/gtest.h>
 
@@ -282,10 +281,10 @@ PixelBox inkBox(const DecodedPlate& plate) {
 // The part of a plate the diagram window shows: the board's size, centred, the odd pixel of an
 // uneven margin going to the right and the bottom.
 PixelBox shownByBoard(int plateWidth, int plateHeight) {
-    const int left = (plateWidth - orvelle::ui::kDiagramBoardWidth) / 2;
-    const int top = (plateHeight - orvelle::ui::kDiagramBoardHeight) / 2;
-    return {left, top, left + orvelle::ui::kDiagramBoardWidth,
-            top + orvelle::ui::kDiagramBoardHeight};
+    const int left = (plateWidth - orvelle::catalogue::kPlateShownWidth) / 2;
+    const int top = (plateHeight - orvelle::catalogue::kPlateShownHeight) / 2;
+    return {left, top, left + orvelle::catalogue::kPlateShownWidth,
+            top + orvelle::catalogue::kPlateShownHeight};
 }
 
 // The mean difference of a sample between a single plate and its double reduced to the same

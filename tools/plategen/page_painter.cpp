@@ -1,6 +1,6 @@
 #include "page_painter.h"
 
-#include "ui/diagram_window_design.h"
+#include "catalogue/diagram_plates.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -121,17 +121,17 @@ void drawReturnMark(QPainter& painter, QPointF baselineEnd, qreal size) {
     painter.restore();
 }
 
-// The part of the page the diagram window shows: its board's size, centred, with the odd
-// pixel of an uneven margin going to the right and the bottom, as the board places it.
+// The part of the page the diagram window shows, centred, with the odd pixel of an uneven
+// margin going to the right and the bottom, as the window's board places it.
 QRectF shownArea(const PlatePage& page) {
-    using ui::kDiagramBoardHeight;
-    using ui::kDiagramBoardWidth;
-    if (page.width < kDiagramBoardWidth || page.height < kDiagramBoardHeight) {
+    using catalogue::kPlateShownHeight;
+    using catalogue::kPlateShownWidth;
+    if (page.width < kPlateShownWidth || page.height < kPlateShownHeight) {
         throw std::runtime_error("plate " + std::to_string(page.digit) +
                                  " is smaller than the board that shows it");
     }
-    return QRectF((page.width - kDiagramBoardWidth) / 2, (page.height - kDiagramBoardHeight) / 2,
-                  kDiagramBoardWidth, kDiagramBoardHeight);
+    return QRectF((page.width - kPlateShownWidth) / 2, (page.height - kPlateShownHeight) / 2,
+                  kPlateShownWidth, kPlateShownHeight);
 }
 
 std::string describe(const QRectF& rect) {
