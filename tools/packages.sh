@@ -1,4 +1,5 @@
-# Debian packages the build, the program and the tests need; sourced by run.sh and test.sh.
+# Debian packages the build, the program and the tests need; sourced by every script that
+# installs what is missing (run.sh, test.sh, the Windows and package scripts).
 # shellcheck shell=bash
 ORVELLE_BUILD_PACKAGES=(
     cmake make g++ pkg-config
