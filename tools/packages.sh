@@ -17,14 +17,17 @@ ORVELLE_TEST_PACKAGES=(
     python3 qt6-svg-dev
     qt6-gtk-platformtheme gnome-themes-extra
     dpkg-dev file lintian desktop-file-utils appstream
+    faketime diffoscope-minimal
 )
 # The Windows stage: MinGW-w64 cross compilers, Wine to run the results, apt-get source's
 # unpacker and Ninja for the cross-built libraries (tools/windows/), a PE resource reader,
-# zip, and the fonts the Windows tests read.
+# zip, NSIS for the installer, the fonts the Windows tests read, the Chinese locale Wine runs
+# in for code page 936, and the tools that build the release files twice and compare them.
 ORVELLE_WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix wine64
     qt6-base-dev qt6-base-dev-tools
     dpkg-dev xz-utils perl ninja-build
     icoutils zip unzip
     xvfb xauth fonts-noto-cjk fonts-dejavu-core
+    nsis locales faketime diffoscope-minimal
 )

@@ -3,14 +3,17 @@
 # DLLs and plugins it loads and nothing more of them, and the licence texts; started from there
 # under Wine with nothing else on its search path, the program shows its main window and ends
 # with exit code 0 when that window is closed (ui_windows_end_to_end_test does the starting,
-# finding and closing).
-#   zip_test.sh ZIP END_TO_END_TEST.EXE WINE_RUN WINEPREFIX
+# finding and closing). FOLDER_NAME, if given, is the name of the folder it is unpacked into
+# (a name with Chinese characters and a space, under the Chinese locale).
+#   zip_test.sh ZIP END_TO_END_TEST.EXE WINE_RUN WINEPREFIX [FOLDER_NAME]
 set -uo pipefail
-zip=$1 end_to_end_test=$2 wine_run=$3 wineprefix=$4
+zip=$1 end_to_end_test=$2 wine_run=$3 wineprefix=$4 folder_name=${5:-}
 
 [ -f "$zip" ] || { echo "FAIL: $zip is missing"; exit 1; }
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
+temporary=$(mktemp -d)
+trap 'rm -rf "$temporary"' EXIT
+folder=$temporary/$folder_name
+mkdir -p "$folder"
 unzip -q "$zip" -d "$folder" || { echo "FAIL: cannot unpack $zip"; exit 1; }
 top=$folder/$(basename "$zip" .zip)
 failures=0
@@ -36,8 +39,10 @@ for licence in LICENSE.txt licences/Qt/LGPL-3.0-only.txt licences/Qt/GPL-3.0-onl
 done
 grep -q 'MIT License' "$top/LICENSE.txt" || fail "LICENSE.txt is not the MIT licence"
 
-# Nothing from the build on the way: no DLL folder on Wine's path, no Qt variable.
+# Nothing from the build on the way: no DLL folder on Wine's path, no Qt variable; the locale
+# (and with it Wine's code page) stays.
 env -i HOME="$HOME" PATH=/usr/bin:/bin DISPLAY="${DISPLAY:-}" XAUTHORITY="${XAUTHORITY:-}" \
+    LANG="${LANG:-}" LC_ALL="${LC_ALL:-}" \
     "$wine_run" --wineprefix "$wineprefix" -- "$end_to_end_test" "$top/orvelle.exe" ||
     fail "the unpacked program did not start, show its window and end with code 0"
 

@@ -1,7 +1,8 @@
 # The zip a Windows user unpacks and runs: orvelle.exe, the Qt and MinGW DLLs and the Qt
 # plugins it loads, and the licence texts. `cpack` in the build folder writes
-# orvelle-<version>-windows-x64.zip. Qt stays a set of DLLs beside the program, the form in
-# which its LGPL terms are met simply.
+# orvelle-<version>-windows-x64.zip; the target orvelle_installer writes the installer with
+# the same files, orvelle-<version>-windows-x64-setup.exe. Qt stays a set of DLLs beside the
+# program, the form in which its LGPL terms are met simply.
 
 # Plugins Qt loads at run time, which no import table names: the Windows platform, the native
 # widget style, and the JPEG reader for the diagram plates.
@@ -68,3 +69,17 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_FILE_NAME orvelle-${PROJECT_VERSION}-windows-x64)
 set(CPACK_OUTPUT_FILE_PREFIX ${PROJECT_BINARY_DIR})
 include(CPack)
+
+# The installer (tools/windows/installer.nsi), from the same install rules, with the dates
+# cpack would give the files.
+find_program(ORVELLE_MAKENSIS makensis REQUIRED)
+set(ORVELLE_INSTALLER ${PROJECT_BINARY_DIR}/orvelle-${PROJECT_VERSION}-windows-x64-setup.exe)
+add_custom_target(orvelle_installer
+    COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DOUTPUT=${ORVELLE_INSTALLER}
+        -DVERSION=${PROJECT_VERSION} -DICON=${PROJECT_SOURCE_DIR}/resources/orvelle.ico
+        -DMAKENSIS=${ORVELLE_MAKENSIS} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+        -DRELEASE_DATE=${ORVELLE_RELEASE_DATE}
+        -P ${CMAKE_CURRENT_LIST_DIR}/make-installer.cmake
+    DEPENDS orvelle
+    COMMENT "Writing ${ORVELLE_INSTALLER}"
+    VERBATIM)

@@ -39,10 +39,23 @@ foreach(font
     file(CREATE_LINK ${font} ${ORVELLE_WINE_FONTS}/${name} SYMBOLIC)
 endforeach()
 
-set(ORVELLE_WINEPREFIX ${PROJECT_BINARY_DIR}/wine)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh
-    --wineprefix ${ORVELLE_WINEPREFIX} --fonts ${ORVELLE_WINE_FONTS})
-foreach(dir ${ORVELLE_WINDOWS_PREFIX}/bin ${ORVELLE_MINGW_RUNTIME_DIRS})
-    list(APPEND CMAKE_CROSSCOMPILING_EMULATOR --path ${dir})
-endforeach()
-list(APPEND CMAKE_CROSSCOMPILING_EMULATOR --)
+# wine-run.sh with the given prefix, the fonts and the DLL folders, up to the program.
+function(orvelle_wine_command out wineprefix)
+    set(command ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/wine-run.sh
+        --wineprefix ${wineprefix} --fonts ${ORVELLE_WINE_FONTS})
+    foreach(dir ${ORVELLE_WINDOWS_PREFIX}/bin ${ORVELLE_MINGW_RUNTIME_DIRS})
+        list(APPEND command --path ${dir})
+    endforeach()
+    list(APPEND command --)
+    set(${out} ${command} PARENT_SCOPE)
+endfunction()
+
+# A second build folder (the reproducibility test's) may use the first one's prefix.
+set(ORVELLE_WINEPREFIX ${PROJECT_BINARY_DIR}/wine CACHE PATH "The Wine prefix the build and the tests run in")
+orvelle_wine_command(CMAKE_CROSSCOMPILING_EMULATOR ${ORVELLE_WINEPREFIX})
+
+# The tests that run as on a Chinese Windows: Wine in the locale zh_CN.UTF-8 takes code page
+# 936 as its ANSI code page, in a prefix of their own (tools/ensure-locale.sh adds the locale).
+set(ORVELLE_CHINESE_WINEPREFIX ${PROJECT_BINARY_DIR}/wine-zh_CN)
+orvelle_wine_command(ORVELLE_CHINESE_WINE_COMMAND ${ORVELLE_CHINESE_WINEPREFIX})
+set(ORVELLE_CHINESE_ENVIRONMENT LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 ORVELLE_ANSI_CODE_PAGE=936)

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# The Windows installer as a user on a Chinese system meets it, under Wine in a fresh prefix
+# with code page 936: installed silently into a folder with Chinese characters and a space, it
+# puts the zip's files there, the Start-menu and desktop shortcuts to the installed program
+# and one uninstall entry; the installed program shows its main window and ends with code 0
+# when it is closed; a second install (declining the desktop shortcut) leaves one entry; the
+# entry's quiet uninstall command removes everything the installer made and nothing else.
+#   installer_test.sh SETUP.EXE ZIP VERSION HELPER.EXE END_TO_END_TEST.EXE WINE_RUN WINEPREFIX
+set -uo pipefail
+setup=$1 zip=$2 version=$3 helper=$4 end_to_end_test=$5 wine_run=$6 prefix=$7
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+unset LANGUAGE
+
+# A fresh prefix each run.
+if [ -d "$prefix" ]; then
+    WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -k 2>/dev/null
+    WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -w 2>/dev/null
+fi
+rm -rf "$prefix" "$prefix.display" "$prefix.lock"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+wine() { "$wine_run" --wineprefix "$prefix" -- "$@"; }
+helper() { wine "$helper" "$@"; }
+windows_path() { local p=${1//\//\\}; echo "Z:$p"; }
+
+code_page=$(helper code-page | tr -d '\r')
+[ "$code_page" = 936 ] || { echo "FAIL: Wine's ANSI code page is '$code_page', not 936 (is the locale $LANG there?)"; exit 1; }
+
+# The user's own folder, with a file of theirs, exists before the install.
+parent='C:\Users\张三\新建 文件夹'
+unix_parent="$prefix/drive_c/users/张三/新建 文件夹"
+mkdir -p "$unix_parent"
+echo '我的笔记' >"$unix_parent/笔记.txt"
+install_dir="$parent\\Orvelle"
+unix_dir="$unix_parent/Orvelle"
+programs_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+key="$programs_key\\Orvelle"
+description='按生日推算本元数与命格的数字命理工具'
+
+# Every file and folder under C:, leaving out Wine's own (C:\windows) and the temporary folder.
+snapshot() {
+    (cd "$prefix/drive_c" && find . \( -path ./windows -o -path './users/*/Temp' \) -prune \
+        -o -print | LC_ALL=C sort)
+}
+# The uninstall entries named Orvelle, in the 64-bit and the 32-bit view.
+orvelle_entries() {
+    local view
+    for view in 64 32; do
+        wine reg query "$programs_key" /s "/reg:$view" | tr -d '\r' | grep -c '^ *DisplayName *REG_SZ *Orvelle$'
+    done | awk '{ s += $1 } END { print s }'
+}
+install() {
+    helper run "$(windows_path "$setup") /S $* /D=$install_dir" || fail "the installer ended with code $?"
+}
+check_shortcut() { # LNK_WINDOWS_PATH
+    local read
+    read=$(helper shortcut "$1" | tr -d '\r')
+    [ "$read" = "$install_dir\\orvelle.exe"$'\n'"$description" ] ||
+        fail "shortcut $1 reads:"$'\n'"$read"
+}
+
+snapshot >"$work/before.txt"
+[ "$(orvelle_entries)" -eq 0 ] || fail "a fresh prefix has an Orvelle entry already"
+
+echo "== installing silently into $install_dir =="
+install
+
+# The zip's files, the same bytes, and the uninstaller beside them.
+unzip -q "$zip" -d "$work/zip" || fail "cannot unpack $zip"
+zip_top="$work/zip/$(basename "$zip" .zip)"
+(cd "$zip_top" && find . -type f -exec sha256sum {} + | LC_ALL=C sort -k2) >"$work/zip.txt"
+(cd "$unix_dir" && find . -type f ! -path ./uninstall.exe -exec sha256sum {} + | LC_ALL=C sort -k2) >"$work/installed.txt"
+diff -u "$work/zip.txt" "$work/installed.txt" || fail "the installed files (+) differ from the zip's (-)"
+[ -f "$unix_dir/uninstall.exe" ] || fail "no uninstall.exe in the installed folder"
+
+check_shortcut 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Orvelle.lnk'
+check_shortcut 'C:\users\Public\Desktop\Orvelle.lnk'
+
+# The uninstall entry as reg prints it (in the console's code page, 936 here).
+wine reg query "$key" >"$work/entry.gbk" || fail "no uninstall entry $key"
+iconv -f GBK -t UTF-8 "$work/entry.gbk" | tr -d '\r' >"$work/entry.txt" || fail "reg's output is not GBK"
+cat "$work/entry.txt"
+value() { sed -n "s/^    $1    REG_[A-Z]*    //p" "$work/entry.txt"; }
+size_kib=$(cd "$zip_top" && find . -type f -printf '%s\n' | awk '{ s += $1 } END { print int((s + 1023) / 1024) }')
+while IFS='|' read -r name expected; do
+    [ "$(value "$name")" = "$expected" ] || fail "$name is '$(value "$name")', expected '$expected'"
+done <<EOF
+DisplayName|Orvelle
+DisplayVersion|$version
+Publisher|Orvelle developers
+DisplayIcon|$install_dir\\orvelle.exe,0
+EstimatedSize|$(printf '0x%x' "$size_kib")
+UninstallString|"$install_dir\\uninstall.exe"
+QuietUninstallString|"$install_dir\\uninstall.exe" /S
+EOF
+[ "$(orvelle_entries)" -eq 1 ] || fail "$(orvelle_entries) uninstall entries after the first install"
+
+echo "== starting the installed program and closing its main window =="
+wine "$end_to_end_test" "$install_dir\\orvelle.exe" ||
+    fail "the installed program did not start, show its window and end with code 0"
+
+echo "== installing again over it, without the desktop shortcut =="
+install /NODESKTOP
+[ "$(orvelle_entries)" -eq 1 ] || fail "$(orvelle_entries) uninstall entries after the second install"
+[ ! -e "$prefix/drive_c/users/Public/Desktop/Orvelle.lnk" ] || fail "the declined desktop shortcut is there"
+check_shortcut 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Orvelle.lnk'
+[ -f "$unix_dir/orvelle.exe" ] || fail "the second install left no orvelle.exe"
+
+echo "== uninstalling with the entry's quiet uninstall command =="
+quiet=$(wine reg query "$key" /v QuietUninstallString | iconv -f GBK -t UTF-8 | tr -d '\r' |
+    sed -n 's/^    QuietUninstallString    REG_SZ    //p')
+helper run "$quiet" || fail "the uninstaller ended with code $?"
+# The uninstaller goes on from a copy of itself in the temporary folder; wait for it.
+for _ in $(seq 1 120); do
+    [ ! -e "$unix_dir" ] && ! wine reg query "$key" >/dev/null 2>&1 && break
+    sleep 0.5
+done
+wine reg query "$key" >/dev/null 2>&1 && fail "the uninstall entry is still there"
+snapshot >"$work/after.txt"
+diff -u "$work/before.txt" "$work/after.txt" || fail "after uninstalling, C: differs (+ left, - removed)"
+[ "$(orvelle_entries)" -eq 0 ] || fail "an Orvelle uninstall entry is left"
+
+[ "$failures" -eq 0 ] && echo "installed, started, installed again and uninstalled without a trace"
+exit $((failures > 0))
