@@ -80,6 +80,6 @@ add_custom_target(orvelle_installer
         -DMAKENSIS=${ORVELLE_MAKENSIS} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
         -DRELEASE_DATE=${ORVELLE_RELEASE_DATE}
         -P ${CMAKE_CURRENT_LIST_DIR}/make-installer.cmake
-    DEPENDS orvelle
     COMMENT "Writing ${ORVELLE_INSTALLER}"
     VERBATIM)
+add_dependencies(orvelle_installer orvelle)
