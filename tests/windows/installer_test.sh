@@ -4,10 +4,11 @@
 # puts the zip's files there, the Start-menu and desktop shortcuts to the installed program
 # and one uninstall entry; the installed program shows its main window and ends with code 0
 # when it is closed; a second install (declining the desktop shortcut) leaves one entry; the
-# entry's quiet uninstall command removes everything the installer made and nothing else.
-#   installer_test.sh SETUP.EXE ZIP VERSION HELPER.EXE END_TO_END_TEST.EXE WINE_RUN WINEPREFIX
+# entry's quiet uninstall command removes everything the installer made and nothing else. The
+# installer and the uninstaller carry the program's icon and version information.
+#   installer_test.sh SETUP.EXE ZIP VERSION ICON HELPER.EXE END_TO_END_TEST.EXE WINE_RUN WINEPREFIX
 set -uo pipefail
-setup=$1 zip=$2 version=$3 helper=$4 end_to_end_test=$5 wine_run=$6 prefix=$7
+setup=$1 zip=$2 version=$3 icon=$4 helper=$5 end_to_end_test=$6 wine_run=$7 prefix=$8
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
@@ -62,6 +63,22 @@ check_shortcut() { # LNK_WINDOWS_PATH
         fail "shortcut $1 reads:"$'\n'"$read"
 }
 
+# The program's icon (the same images) and version information naming Orvelle and VERSION.
+check_resources() { # EXE
+    local group images strings
+    group=$(wrestool -l --type=14 "$1" | head -n 1 | sed -E 's/ \[.*//')
+    wrestool -x $group "$1" >"$work/group.ico" 2>/dev/null
+    images=$(icotool -l "$work/group.ico" 2>&1 | sed -E 's/--index=[0-9]+ //')
+    [ -n "$group" ] && [ "$images" = "$(icotool -l "$icon" | sed -E 's/--index=[0-9]+ //')" ] ||
+        fail "$(basename "$1") does not carry the program's icon: $group"$'\n'"$images"
+    strings=$(wrestool -x --raw --type=16 "$1" | iconv -c -f UTF-16LE -t UTF-8 | tr -c '[:print:]' '\n' |
+        grep -E '.{3,}' | tr '\n' '|')
+    grep -q "ProductName|Orvelle|" <<<"$strings" && grep -q "FileVersion|$version|" <<<"$strings" &&
+        grep -q "ProductVersion|$version|" <<<"$strings" ||
+        fail "$(basename "$1")'s version information: $strings"
+}
+check_resources "$setup"
+
 snapshot >"$work/before.txt"
 [ "$(orvelle_entries)" -eq 0 ] || fail "a fresh prefix has an Orvelle entry already"
 
@@ -75,6 +92,7 @@ zip_top="$work/zip/$(basename "$zip" .zip)"
 (cd "$unix_dir" && find . -type f ! -path ./uninstall.exe -exec sha256sum {} + | LC_ALL=C sort -k2) >"$work/installed.txt"
 diff -u "$work/zip.txt" "$work/installed.txt" || fail "the installed files (+) differ from the zip's (-)"
 [ -f "$unix_dir/uninstall.exe" ] || fail "no uninstall.exe in the installed folder"
+check_resources "$unix_dir/uninstall.exe"
 
 check_shortcut 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Orvelle.lnk'
 check_shortcut 'C:\users\Public\Desktop\Orvelle.lnk'
