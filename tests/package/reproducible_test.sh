@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package is the same bytes when built again: from this build folder, and from a
-# second build of the same source with the same configuration in another folder (its path has
-# Chinese characters and a space), built and packed with the clock a day ahead. Both take
-# their dates from the last commit (SOURCE_DATE_EPOCH); diffoscope says what differs.
+# second build of a copy of the same source at another path (Chinese characters and a space),
+# configured alike in the same place within it, built and packed with the clock a day ahead.
+# Both take their dates from the last commit (SOURCE_DATE_EPOCH); diffoscope says what differs.
 #     tests/package/reproducible_test.sh BUILD_DIR WORK_DIR
 set -euo pipefail
 project=$(cd "$(dirname "$0")/../.." && pwd)
@@ -12,6 +12,7 @@ rm -rf "$work"
 mkdir -p "$work"
 work=$(realpath "$work")
 command -v faketime >/dev/null || { echo "faketime is missing (Debian package faketime)" >&2; exit 1; }
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$project" log -1 --format=%ct)}
 
 pack() { # BUILD_DIR OUTPUT_DIR
     (cd "$1" && cpack -G DEB -B "$2" >"$2.log") || { cat "$2.log"; exit 1; }
@@ -19,11 +20,14 @@ pack() { # BUILD_DIR OUTPUT_DIR
 pack "$build" "$work/first"
 package=$(basename "$work"/first/orvelle_*_amd64.deb)
 
-# The second build: only what the package holds, with the first build's type and compilers.
-cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
-second="$work/第二次 build"
+# The second build: only what the package holds, with the first build's type and compiler.
 started=$SECONDS
-faketime -f +1d cmake -S "$project" -B "$second" -DBUILD_TESTING=OFF \
+copy="$work/另一份 源码/orvelle"
+"$project/tools/release/copy-source.sh" "$project" "$copy"
+second="$copy/$(realpath --relative-to="$project" "$build")"
+[[ $second != "$copy/../"* ]] || second="$work/第二次 build"
+cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+faketime -f +1d cmake -S "$copy" -B "$second" -DBUILD_TESTING=OFF \
     -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" -DCMAKE_CXX_COMPILER="$(cache CMAKE_CXX_COMPILER)" \
     -DORVELLE_BUILD_PLATE_GENERATOR=OFF -DORVELLE_BUILD_BENCHMARKS=OFF >"$work/second.log" ||
     { cat "$work/second.log"; exit 1; }

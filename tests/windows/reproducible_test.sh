@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The zip and the installer are the same bytes when built again: from this build folder, and
-# from a second Windows build of the same source with the same configuration in another folder
-# (its path has Chinese characters and a space), packed with the clock a day ahead. The second
-# build makes only the program; it reuses the cached toolchain and this build's Wine prefix.
-# Both take their dates from the last commit (SOURCE_DATE_EPOCH); diffoscope says what differs.
+# from a second Windows build of a copy of the same source at another path, configured alike in
+# the same place within it and packed with the clock a day ahead. The second build makes only
+# the program; it reuses the cached toolchain and this build's Wine prefix. Both take their
+# dates from the last commit (SOURCE_DATE_EPOCH); diffoscope says what differs.
 #     reproducible_test.sh BUILD_DIR WORK_DIR ZIP_NAME INSTALLER_NAME
 set -euo pipefail
 project=$(cd "$(dirname "$0")/../.." && pwd)
@@ -13,11 +13,21 @@ rm -rf "$work"
 mkdir -p "$work"
 work=$(realpath "$work")
 command -v faketime >/dev/null || { echo "faketime is missing (Debian package faketime)" >&2; exit 1; }
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$project" log -1 --format=%ct)}
 
-cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
-second="$work/第二次 build"
+# The first build's zip and installer, packed again with that time (the fixtures made them).
+(cd "$build" && cpack -G ZIP >"$work/first.log" 2>&1 &&
+    cmake --build . --target orvelle_installer >>"$work/first.log" 2>&1) ||
+    { tail -n 40 "$work/first.log"; exit 1; }
+
+# An ASCII path: the embedding tool of the build runs under Wine in the ANSI code page.
 started=$SECONDS
-"$project/tools/windows/configure.sh" -B "$second" -DBUILD_TESTING=OFF \
+copy="$work/second copy/orvelle"
+"$project/tools/release/copy-source.sh" "$project" "$copy"
+second="$copy/$(realpath --relative-to="$project" "$build")"
+[[ $second != "$copy/../"* ]] || second="$work/second build"
+cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+"$copy/tools/windows/configure.sh" -B "$second" -DBUILD_TESTING=OFF \
     -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" -DORVELLE_WINEPREFIX="$(cache ORVELLE_WINEPREFIX)" \
     >"$work/second.log" 2>&1 || { cat "$work/second.log"; exit 1; }
 cmake --build "$second" --parallel "$(nproc)" --target orvelle >>"$work/second.log" 2>&1 ||
