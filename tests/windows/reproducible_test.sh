@@ -3,7 +3,8 @@
 # from a second Windows build of a copy of the same source at another path, configured alike in
 # the same place within it and packed with the clock a day ahead. The second build makes only
 # the program; it reuses the cached toolchain and this build's Wine prefix. Both take their
-# dates from the last commit (SOURCE_DATE_EPOCH); diffoscope says what differs.
+# dates from the last commit, or both from SOURCE_DATE_EPOCH if it is set (the copy has no
+# git history of its own, so it is set for it); diffoscope says what differs.
 #     reproducible_test.sh BUILD_DIR WORK_DIR ZIP_NAME INSTALLER_NAME
 set -euo pipefail
 project=$(cd "$(dirname "$0")/../.." && pwd)
@@ -13,20 +14,17 @@ rm -rf "$work"
 mkdir -p "$work"
 work=$(realpath "$work")
 command -v faketime >/dev/null || { echo "faketime is missing (Debian package faketime)" >&2; exit 1; }
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$project" log -1 --format=%ct)}
 
-# The first build's zip and installer, packed again with that time (the fixtures made them).
-(cd "$build" && cpack -G ZIP >"$work/first.log" 2>&1 &&
-    cmake --build . --target orvelle_installer >>"$work/first.log" 2>&1) ||
-    { tail -n 40 "$work/first.log"; exit 1; }
-
-# An ASCII path: the embedding tool of the build runs under Wine in the ANSI code page.
+# The first build's zip and installer are those the tests windows_zip_package and
+# windows_installer_package made. The copy's path is ASCII: the embedding tool of the build
+# runs under Wine in the ANSI code page.
 started=$SECONDS
 copy="$work/second copy/orvelle"
 "$project/tools/release/copy-source.sh" "$project" "$copy"
 second="$copy/$(realpath --relative-to="$project" "$build")"
 [[ $second != "$copy/../"* ]] || second="$work/second build"
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$project" log -1 --format=%ct)}
 "$copy/tools/windows/configure.sh" -B "$second" -DBUILD_TESTING=OFF \
     -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" -DORVELLE_WINEPREFIX="$(cache ORVELLE_WINEPREFIX)" \
     >"$work/second.log" 2>&1 || { cat "$work/second.log"; exit 1; }
