@@ -20,7 +20,8 @@ pack() { # BUILD_DIR OUTPUT_DIR
 pack "$build" "$work/first"
 package=$(basename "$work"/first/orvelle_*_amd64.deb)
 
-# The second build: only what the package holds, with the first build's type and compiler.
+# The second build: only what the package holds, with the first build's type, compiler and
+# compiler launcher (ccache with a base_dir writes paths relative to the build folder).
 started=$SECONDS
 copy="$work/另一份 源码/orvelle"
 "$project/tools/release/copy-source.sh" "$project" "$copy"
@@ -29,6 +30,7 @@ second="$copy/$(realpath --relative-to="$project" "$build")"
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 faketime -f +1d cmake -S "$copy" -B "$second" -DBUILD_TESTING=OFF \
     -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" -DCMAKE_CXX_COMPILER="$(cache CMAKE_CXX_COMPILER)" \
+    -DCMAKE_CXX_COMPILER_LAUNCHER="$(cache CMAKE_CXX_COMPILER_LAUNCHER)" \
     -DORVELLE_BUILD_PLATE_GENERATOR=OFF -DORVELLE_BUILD_BENCHMARKS=OFF >"$work/second.log" ||
     { cat "$work/second.log"; exit 1; }
 faketime -f +1d cmake --build "$second" --parallel "$(nproc)" >>"$work/second.log" ||

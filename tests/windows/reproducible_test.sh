@@ -23,10 +23,13 @@ copy="$work/second copy/orvelle"
 "$project/tools/release/copy-source.sh" "$project" "$copy"
 second="$copy/$(realpath --relative-to="$project" "$build")"
 [[ $second != "$copy/../"* ]] || second="$work/second build"
+# Configured as the first build, with its compiler launcher too (ccache with a base_dir writes
+# paths relative to the build folder).
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$project" log -1 --format=%ct)}
 "$copy/tools/windows/configure.sh" -B "$second" -DBUILD_TESTING=OFF \
     -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" -DORVELLE_WINEPREFIX="$(cache ORVELLE_WINEPREFIX)" \
+    -DCMAKE_CXX_COMPILER_LAUNCHER="$(cache CMAKE_CXX_COMPILER_LAUNCHER)" \
     >"$work/second.log" 2>&1 || { cat "$work/second.log"; exit 1; }
 cmake --build "$second" --parallel "$(nproc)" --target orvelle >>"$work/second.log" 2>&1 ||
     { tail -n 40 "$work/second.log"; exit 1; }
