@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The Windows installer as a user on a Chinese system meets it, under Wine in a fresh prefix
-# with code page 936: installed silently into a folder with Chinese characters and a space, it
-# puts the zip's files there, the Start-menu and desktop shortcuts to the installed program
-# and one uninstall entry; the installed program shows its main window and ends with code 0
-# when it is closed; a second install (declining the desktop shortcut) leaves one entry; the
-# entry's quiet uninstall command removes everything the installer made and nothing else. The
-# installer and the uninstaller carry the program's icon and version information.
-#   installer_test.sh SETUP.EXE ZIP VERSION ICON HELPER.EXE END_TO_END_TEST.EXE WINE_RUN WINEPREFIX
+# with code page 936: installed silently over an older version in a folder with Chinese
+# characters and a space, it puts the zip's files there, the Start-menu and desktop shortcuts
+# to the installed program and one uninstall entry; the installed program shows its main window
+# and ends with code 0 when it is closed; installing the same version again (declining the
+# desktop shortcut) leaves one entry; the entry's quiet uninstall command removes everything the
+# installers made and nothing else. The installer and the uninstaller carry the program's icon
+# and version information.
+#   installer_test.sh SETUP.EXE OLDER_SETUP.EXE ZIP VERSION ICON HELPER.EXE END_TO_END_TEST.EXE
+#                     WINE_RUN WINEPREFIX
 set -uo pipefail
-setup=$1 zip=$2 version=$3 icon=$4 helper=$5 end_to_end_test=$6 wine_run=$7 prefix=$8
+setup=$1 older_setup=$2 zip=$3 version=$4 icon=$5 helper=$6 end_to_end_test=$7 wine_run=$8
+prefix=$9
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
@@ -53,8 +56,11 @@ orvelle_entries() {
         wine reg query "$programs_key" /s "/reg:$view" | tr -d '\r' | grep -c '^ *DisplayName *REG_SZ *Orvelle$'
     done | awk '{ s += $1 } END { print s }'
 }
-install() {
-    helper run "$(windows_path "$setup") /S $* /D=$install_dir" || fail "the installer ended with code $?"
+install() { # SETUP.EXE [OPTIONS...]
+    local setup=$1
+    shift
+    helper run "$(windows_path "$setup") /S $* /D=$install_dir" ||
+        fail "$(basename "$setup") ended with code $?"
 }
 check_shortcut() { # LNK_WINDOWS_PATH
     local read
@@ -82,8 +88,11 @@ check_resources "$setup"
 snapshot >"$work/before.txt"
 [ "$(orvelle_entries)" -eq 0 ] || fail "a fresh prefix has an Orvelle entry already"
 
-echo "== installing silently into $install_dir =="
-install
+echo "== installing an older version silently into $install_dir, then this one over it =="
+install "$older_setup"
+wine reg query "$key" /v DisplayVersion | grep -q 'REG_SZ *0\.9\.0\.0' ||
+    fail "the older version did not install"
+install "$setup"
 
 # The zip's files, the same bytes, and the uninstaller beside them.
 unzip -q "$zip" -d "$work/zip" || fail "cannot unpack $zip"
@@ -114,15 +123,15 @@ EstimatedSize|$(printf '0x%x' "$size_kib")
 UninstallString|"$install_dir\\uninstall.exe"
 QuietUninstallString|"$install_dir\\uninstall.exe" /S
 EOF
-[ "$(orvelle_entries)" -eq 1 ] || fail "$(orvelle_entries) uninstall entries after the first install"
+[ "$(orvelle_entries)" -eq 1 ] || fail "$(orvelle_entries) uninstall entries after installing over the older version"
 
 echo "== starting the installed program and closing its main window =="
 wine "$end_to_end_test" "$install_dir\\orvelle.exe" ||
     fail "the installed program did not start, show its window and end with code 0"
 
-echo "== installing again over it, without the desktop shortcut =="
-install /NODESKTOP
-[ "$(orvelle_entries)" -eq 1 ] || fail "$(orvelle_entries) uninstall entries after the second install"
+echo "== installing the same version again, without the desktop shortcut =="
+install "$setup" /NODESKTOP
+[ "$(orvelle_entries)" -eq 1 ] || fail "$(orvelle_entries) uninstall entries after installing again"
 [ ! -e "$prefix/drive_c/users/Public/Desktop/Orvelle.lnk" ] || fail "the declined desktop shortcut is there"
 check_shortcut 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Orvelle.lnk'
 [ -f "$unix_dir/orvelle.exe" ] || fail "the second install left no orvelle.exe"

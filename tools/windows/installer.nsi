@@ -4,7 +4,8 @@
 ; and the entry under "Apps / Programs and Features"; its uninstaller removes exactly these.
 ;
 ; Defines: VERSION (four numbers), OUTFILE, ICON, INSTALL_FILES and UNINSTALL_FILES (lists
-; of File and Delete/RMDir commands for the staged files), ESTIMATED_SIZE (KiB).
+; of File and Delete/RMDir commands for the staged files), ESTIMATED_SIZE (KiB); COMPRESSOR
+; (optional, "/SOLID lzma" unless given: the tests' quickly made older version takes zlib).
 ;
 ; Command line, besides NSIS's own /S (silent) and /D=<folder> (last, unquoted):
 ;   /NODESKTOP   no desktop shortcut (the components page's choice, for silent installs).
@@ -14,7 +15,10 @@ Target amd64-unicode
 ManifestSupportedOS all
 ManifestDPIAware true
 RequestExecutionLevel admin
-SetCompressor /SOLID lzma
+!ifndef COMPRESSOR
+    !define COMPRESSOR "/SOLID lzma"
+!endif
+SetCompressor ${COMPRESSOR}
 ; File dates are left out, so the same files give the same installer; installed files carry
 ; the time they were installed.
 SetDateSave off

@@ -1,7 +1,7 @@
 # Builds the Windows installer from a configured and built Windows build folder:
 #   cmake -DBUILD_DIR=<build> -DOUTPUT=<setup.exe> -DVERSION=<a.b.c.d> -DICON=<ico>
 #         -DMAKENSIS=<makensis> -DSOURCE_DIR=<source> -DRELEASE_DATE=<YYYY-MM-DD>
-#         -P make-installer.cmake
+#         [-DCOMPRESSOR=<NSIS compressor>] -P make-installer.cmake
 # The files are those of the zip (the same install rules), staged in <OUTPUT>.files/; each is
 # named in the script in sorted order, so the installer does not depend on the order in which
 # the file system lists a folder, and the uninstaller deletes exactly that list.
@@ -69,9 +69,13 @@ file(WRITE ${work}/uninstall-files.nsh "${uninstall_lines}")
 # The size shown under "Apps": the installed files in KiB, rounded up.
 math(EXPR size_kib "(${size} + 1023) / 1024")
 
+set(compressor "")
+if(COMPRESSOR)
+    set(compressor "-DCOMPRESSOR=${COMPRESSOR}")
+endif()
 execute_process(COMMAND ${MAKENSIS} -V2 -WX -INPUTCHARSET UTF8
         -DVERSION=${VERSION} -DOUTFILE=${OUTPUT} -DICON=${ICON}
         -DINSTALL_FILES=${work}/install-files.nsh -DUNINSTALL_FILES=${work}/uninstall-files.nsh
-        -DESTIMATED_SIZE=${size_kib}
+        -DESTIMATED_SIZE=${size_kib} ${compressor}
         ${CMAKE_CURRENT_LIST_DIR}/installer.nsi
     COMMAND_ERROR_IS_FATAL ANY)

@@ -72,14 +72,11 @@ include(CPack)
 
 # The installer (tools/windows/installer.nsi), from the same install rules, with the dates
 # cpack would give the files.
-find_program(ORVELLE_MAKENSIS makensis REQUIRED)
+include(${CMAKE_CURRENT_LIST_DIR}/installer.cmake)
 set(ORVELLE_INSTALLER ${PROJECT_BINARY_DIR}/orvelle-${PROJECT_VERSION}-windows-x64-setup.exe)
+orvelle_installer_command(make_installer ${ORVELLE_INSTALLER} ${PROJECT_VERSION})
 add_custom_target(orvelle_installer
-    COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DOUTPUT=${ORVELLE_INSTALLER}
-        -DVERSION=${PROJECT_VERSION} -DICON=${PROJECT_SOURCE_DIR}/resources/orvelle.ico
-        -DMAKENSIS=${ORVELLE_MAKENSIS} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
-        -DRELEASE_DATE=${ORVELLE_RELEASE_DATE}
-        -P ${CMAKE_CURRENT_LIST_DIR}/make-installer.cmake
+    COMMAND ${make_installer}
     COMMENT "Writing ${ORVELLE_INSTALLER}"
     VERBATIM)
 add_dependencies(orvelle_installer orvelle)
