@@ -24,9 +24,7 @@ package=$(basename "$work"/first/orvelle_*_amd64.deb)
 # compiler launcher (ccache with a base_dir writes paths relative to the build folder).
 started=$SECONDS
 copy="$work/另一份 源码/orvelle"
-"$project/tools/release/copy-source.sh" "$project" "$copy"
-second="$copy/$(realpath --relative-to="$project" "$build")"
-[[ $second != "$copy/../"* ]] || second="$work/第二次 build"
+second=$("$project/tools/release/copy-source.sh" "$project" "$build" "$copy")
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 faketime -f +1d cmake -S "$copy" -B "$second" -DBUILD_TESTING=OFF \
     -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" -DCMAKE_CXX_COMPILER="$(cache CMAKE_CXX_COMPILER)" \

@@ -20,9 +20,7 @@ command -v faketime >/dev/null || { echo "faketime is missing (Debian package fa
 # runs under Wine in the ANSI code page.
 started=$SECONDS
 copy="$work/second copy/orvelle"
-"$project/tools/release/copy-source.sh" "$project" "$copy"
-second="$copy/$(realpath --relative-to="$project" "$build")"
-[[ $second != "$copy/../"* ]] || second="$work/second build"
+second=$("$project/tools/release/copy-source.sh" "$project" "$build" "$copy")
 # Configured as the first build, with its compiler launcher too (ccache with a base_dir writes
 # paths relative to the build folder).
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
