@@ -1,6 +1,7 @@
 // Holds the live windows against their design tables, row by row: every control exists once,
 // under its container, with its place, size, caption, colours, font, alignment, state and
-// input settings; and the windows share one fixed-size frame.
+// input settings; and the windows share one fixed-size frame. A few facts of the main window
+// are written out here as well, so that a fault in the table itself shows.
 
 #include "engine/field_names.h"
 #include "ui/analysis_window.h"
