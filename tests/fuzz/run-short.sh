@@ -6,7 +6,7 @@
 # makes the script exit non-zero.
 set -euo pipefail
 
-if [ $# -lt 2 ]; then
+if [ $# -lt 2 ] || ! [[ $2 =~ ^[1-9][0-9]*$ ]]; then
     echo "usage: $0 <build folder> <seconds per target> [target...]" >&2
     exit 2
 fi
