@@ -6,8 +6,9 @@
 
 namespace orvelle::ui {
 
-// The program icon at 16, 32 and 48 pixels, decoded from the 16-colour ICO compiled into the
-// program. Drawn from its raw bitmaps, so no image format plugin is loaded at start-up.
+// The program icon in full colour at 16, 24, 32, 48, 64, 128 and 256 pixels, the pictures the
+// desktop icons are, compiled into the program; the title bar and the task switcher pick the
+// size they need, sharp at every scale. (The Windows executable keeps its 16-colour icon group.)
 std::vector<QImage> applicationIconImages();
 
 // Gives every window of the program that icon.

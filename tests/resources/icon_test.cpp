@@ -1,10 +1,11 @@
-// The program icon: the ICO file for Windows, and the window icon drawn from it, must be the
-// same three 16-colour pictures.
+// The program icon: the ICO file for Windows holds three 16-colour pictures; the window icon
+// shows the full-colour desktop icons, pixel for pixel.
 #include "binary_file.h"
 #include "icon_file.h"
 #include "ui/application_icon.h"
 
 #include <QImage>
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ namespace orvelle::resources {
 namespace {
 
 constexpr int iconSizes[] = {16, 32, 48};
+constexpr int desktopIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 TEST(ProgramIcon, IcoHoldsThreeFourBitImagesOfRisingSize) {
     const std::vector<IconEntry> entries = readIconFile(readBinaryFile(ORVELLE_ICON_FILE));
@@ -49,34 +51,34 @@ std::uint32_t visible(std::uint32_t argb) {
     return (argb >> 24) == 0 ? 0 : argb;
 }
 
-TEST(ProgramIcon, WindowIconShowsTheIcoPictures) {
-    const std::vector<IconEntry> entries = readIconFile(readBinaryFile(ORVELLE_ICON_FILE));
+TEST(ProgramIcon, WindowIconShowsTheFullColourPictures) {
     const std::vector<QImage> images = ui::applicationIconImages();
-    ASSERT_EQ(entries.size(), std::size(iconSizes));
-    ASSERT_EQ(images.size(), std::size(iconSizes));
+    ASSERT_EQ(images.size(), std::size(desktopIconSizes));
     for (std::size_t i = 0; i < images.size(); ++i) {
-        const int size = iconSizes[i];
+        const int size = desktopIconSizes[i];
         SCOPED_TRACE(std::to_string(size) + " pixels");
+        const QString path =
+            QStringLiteral(ORVELLE_DESKTOP_ICONS "/%1x%1/apps/orvelle.png").arg(size);
+        const QImage desktop(path);
+        ASSERT_FALSE(desktop.isNull()) << path.toStdString();
         const QImage window = images[i].convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(window.width(), size);
         ASSERT_EQ(window.height(), size);
 
-        const std::vector<std::uint32_t> ico = decodeFourBitIcon(entries[i].image);
         std::set<std::uint32_t> colours;
         int differing = 0;
-        std::string firstDifference;
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
                 const std::uint32_t shown = visible(window.pixel(x, y));
                 colours.insert(shown);
-                if (shown != visible(ico[static_cast<std::size_t>(y * size + x)]) &&
-                    differing++ == 0) {
-                    firstDifference = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-                }
+                differing += shown != visible(desktop.pixel(x, y)) ? 1 : 0;
             }
         }
-        EXPECT_EQ(differing, 0) << "pixels differ from the ICO, the first at " << firstDifference;
-        EXPECT_LE(colours.size(), 16u);
+        EXPECT_EQ(differing, 0);
+        // Full colour, not the ICO's sixteen.
+        if (size >= 32) {
+            EXPECT_GT(colours.size(), 16u);
+        }
     }
 }
 
