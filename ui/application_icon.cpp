@@ -27,7 +27,8 @@ std::vector<QImage> applicationIconImages() {
         QImage image =
             QImage::fromData(QByteArrayView(png.data(), static_cast<qsizetype>(png.size())), "PNG");
         if (image.isNull()) {
-            qFatal("The program icon of %zu bytes does not decode", png.size());
+            qFatal("The program icon of %lld bytes does not decode",
+                   static_cast<long long>(png.size()));
         }
         images.push_back(std::move(image));
     }
