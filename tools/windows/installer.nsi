@@ -26,7 +26,6 @@ SetDateSave off
 !include MUI2.nsh
 !include FileFunc.nsh
 !include LogicLib.nsh
-!include x64.nsh
 
 !define PRODUCT Orvelle
 !define PUBLISHER "Orvelle developers"
