@@ -39,6 +39,16 @@ mkdir -p "$prefix" "$work"
 cross=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$project/tools/windows/mingw-w64-x86_64.cmake"
        -DORVELLE_WINDOWS_PREFIX="$prefix" -DCMAKE_INSTALL_PREFIX="$prefix"
        -DCMAKE_BUILD_TYPE=Release)
+# The same sources give the same DLLs on any machine, in any cache folder, on any day, so that
+# the release files built with them are the same bytes too: no cache path in the code
+# (__FILE__ in Qt's assertions), no link time (ld), and strip's time stamp (install --strip)
+# taken from SOURCE_DATE_EPOCH, fixed here, instead of the clock.
+export SOURCE_DATE_EPOCH=1672531200
+toolchain_map=-ffile-prefix-map=$toolchain=/orvelle-windows-toolchain
+no_link_time=-Wl,--no-insert-timestamp
+cross+=(-DCMAKE_C_FLAGS="$toolchain_map" -DCMAKE_CXX_FLAGS="$toolchain_map"
+        -DCMAKE_EXE_LINKER_FLAGS="$no_link_time" -DCMAKE_SHARED_LINKER_FLAGS="$no_link_time"
+        -DCMAKE_MODULE_LINKER_FLAGS="$no_link_time")
 
 # Runs step <name> unless an earlier run finished it.
 step() {

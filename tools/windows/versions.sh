@@ -8,7 +8,7 @@ ORVELLE_WINDOWS_PCRE2_SOURCE=pcre2=10.42-1
 ORVELLE_WINDOWS_JPEG_SOURCE=libjpeg-turbo=1:2.1.5-2
 ORVELLE_WINDOWS_GTEST_SOURCE=googletest=1.12.1-0.2
 # Raised whenever the way the libraries are built changes, so an older cache is not reused.
-ORVELLE_WINDOWS_RECIPE=1
+ORVELLE_WINDOWS_RECIPE=2
 
 # The cross compiler's version is part of the key too: the libraries are built with it.
 orvelle_windows_toolchain_key() {
