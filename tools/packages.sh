@@ -26,7 +26,7 @@ ORVELLE_TEST_PACKAGES=(
 ORVELLE_WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix wine64
     qt6-base-dev qt6-base-dev-tools
-    dpkg-dev xz-utils perl ninja-build
+    dpkg-dev xz-utils perl ninja-build tcl
     icoutils zip unzip
     xvfb xauth fonts-noto-cjk fonts-dejavu-core
     nsis locales faketime diffoscope-minimal
