@@ -2,6 +2,7 @@
 
 #include "engine/calculate_command.h"
 #include "engine/field_names.h"
+#include "ui/about_actions.h"
 #include "ui/analysis_window.h"
 #include "ui/chart_clipboard.h"
 #include "ui/chart_fields_ui.h"
@@ -10,13 +11,12 @@
 #include "ui/qt_text.h"
 #include "ui/show_reference.h"
 #include "ui/window_builder.h"
+#include "ui/window_menu.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 
 #include <algorithm>
@@ -50,6 +50,9 @@ constexpr std::array<ReferenceButton, 10> kReferenceButtons = {{
 
 constexpr std::string_view kChartBox = "分组框1";
 
+// The texts this file shows.
+constexpr std::string_view kCopyChart = "复制命盘";
+
 constexpr std::array<std::string_view, 5> kEditableChartFields = {
     engine::field::kDayMonthSum, engine::field::kYearSum, engine::field::kRootNumber,
     engine::field::kOuterP, engine::field::kOuterQ};
@@ -77,6 +80,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent), controls_(build(*this)), form_(controls_.birthday, controls_.chartFields) {
     connectActions();
     setUpChartCopy();
+    setUpMenu();
     setUpKeyboardAndScreenReaders();
     chartChanged();
     // Digits typed right after start-up land in the birthday box.
@@ -120,28 +124,23 @@ void MainWindow::connectActions() {
 
 void MainWindow::setUpChartCopy() {
     QGroupBox& chartBox = controls_.chartBox;
-    copyChartAction_ = new QAction(QStringLiteral("复制命盘"), this);
+    copyChartAction_ = new QAction(QString::fromUtf8(kCopyChart), this);
     copyChartAction_->setShortcut(QKeySequence::Copy);
-    copyChartAction_->setShortcutContext(Qt::WindowShortcut);
     connect(copyChartAction_, &QAction::triggered, this,
             [this, &chartBox] { copyChart(form_, chartBox); });
-    addAction(copyChartAction_);
+    chartActions_.append(copyChartAction_);
+}
 
-    // Right-clicking the chart offers the copy; the fields the user may type into keep their
-    // own edit menu and offer it below.
-    chartBox.setContextMenuPolicy(Qt::ActionsContextMenu);
-    chartBox.addAction(copyChartAction_);
+void MainWindow::setUpMenu() {
+    menu_ = new WindowMenu(*this);
+    menu_->addGroup(MenuGroup::Chart, {copyChartAction_});
+    menu_->addGroup(MenuGroup::About, aboutActions(*this));
+
+    // The edit boxes the user types into keep their edit menu and offer the window's below it.
+    menu_->offerBelowEditMenu(controls_.birthday);
     for (QLineEdit* editable : controls_.editableChartFields) {
-        QLineEdit& edit = *editable;
-        edit.installEventFilter(this);
-        edit.setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(&edit, &QLineEdit::customContextMenuRequested, this,
-                [this, &edit](const QPoint& at) {
-                    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
-                    menu->addSeparator();
-                    menu->addAction(copyChartAction_);
-                    menu->exec(edit.mapToGlobal(at));
-                });
+        editable->installEventFilter(this);
+        menu_->offerBelowEditMenu(*editable);
     }
 }
 
@@ -196,7 +195,10 @@ void MainWindow::calculate() {
 
 void MainWindow::chartChanged() {
     chartTips_->chartChanged();
-    copyChartAction_->setEnabled(showsWholeChart(form_));
+    const bool wholeChart = showsWholeChart(form_);
+    for (QAction* action : chartActions_) {
+        action->setEnabled(wholeChart);
+    }
 }
 
 } // namespace orvelle::ui

@@ -2,6 +2,7 @@
 
 #include "ui/main_window_form.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <array>
@@ -14,6 +15,7 @@ class QPushButton;
 namespace orvelle::ui {
 
 class ChartTips;
+class WindowMenu;
 
 // The program's one permanent window: the birthday chart and the buttons around it. It computes
 // nothing itself; each click becomes one call.
@@ -47,6 +49,8 @@ private:
 
     void connectActions();
     void setUpChartCopy();
+    // The window's one context menu, with every feature's group of actions.
+    void setUpMenu();
     void setUpKeyboardAndScreenReaders();
     void calculate();
     // Brings the tooltips and the copy action up to date with what the fields show.
@@ -55,6 +59,9 @@ private:
     const Controls controls_;
     MainWindowForm form_;
     QAction* copyChartAction_ = nullptr;
+    // The actions that need a whole chart, disabled while none is shown.
+    QList<QAction*> chartActions_;
+    WindowMenu* menu_ = nullptr;
     ChartTips* chartTips_ = nullptr;
 };
 
