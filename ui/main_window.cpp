@@ -9,6 +9,7 @@
 #include "ui/diagram_window.h"
 #include "ui/main_window_design.h"
 #include "ui/qt_text.h"
+#include "ui/report_actions.h"
 #include "ui/show_reference.h"
 #include "ui/window_builder.h"
 #include "ui/window_menu.h"
@@ -134,6 +135,9 @@ void MainWindow::setUpChartCopy() {
 void MainWindow::setUpMenu() {
     menu_ = new WindowMenu(*this);
     menu_->addGroup(MenuGroup::Chart, {copyChartAction_});
+    const QList<QAction*> report = reportActions(*this, form_);
+    chartActions_.append(report);
+    menu_->addGroup(MenuGroup::Chart, report);
     menu_->addGroup(MenuGroup::About, aboutActions(*this));
 
     // The edit boxes the user types into keep their edit menu and offer the window's below it.

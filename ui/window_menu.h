@@ -34,8 +34,8 @@ public:
     explicit WindowMenu(QWidget& window);
     ~WindowMenu() override;
 
-    // Adds a feature's actions as one group; the window takes them as its own actions, so their
-    // shortcuts work at once. Call once per group.
+    // Adds a feature's actions to a group (after any it holds); the window takes them as its
+    // own actions, so their shortcuts work at once.
     void addGroup(MenuGroup group, const QList<QAction*>& actions);
 
     // An edit box keeps its own edit menu, with the window's groups below it.

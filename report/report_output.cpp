@@ -1,0 +1,88 @@
+#include "report/report_output.h"
+
+#include "report/report_layout.h"
+
+#include <QIODevice>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <cmath>
+
+namespace orvelle::report {
+namespace {
+
+// The PDF's own coordinates: fine enough that no placement is rounded visibly.
+constexpr int kPdfDotsPerInch = 1200;
+
+// Paints every page, starting a new one on the device between them; false when the painter
+// could not start on it.
+template <typename PagedDevice> bool paintPages(const ReportContent& content, PagedDevice& device) {
+    const ReportLayout layout(content, device);
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        return false;
+    }
+    for (int page = 0; page < layout.pageCount(); ++page) {
+        if (page > 0 && !device.newPage()) {
+            return false;
+        }
+        layout.paintPage(painter, page);
+    }
+    return painter.end();
+}
+
+} // namespace
+
+bool writePdf(const ReportContent& content, QIODevice& out) {
+    QPdfWriter writer(&out);
+    writer.setResolution(kPdfDotsPerInch);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
+                                     QPageLayout::Millimeter));
+    writer.setTitle(content.birthday);
+    writer.setCreator(content.programName + QLatin1Char(' ') + content.version);
+    return paintPages(content, writer);
+}
+
+QImage reportImage(const ReportContent& content, int dotsPerInch) {
+    const double pixelsPerMm = dotsPerInch / 25.4;
+    const int width = static_cast<int>(std::lround(kPageWidthMm * pixelsPerMm));
+    const int pageHeight = static_cast<int>(std::lround(kPageHeightMm * pixelsPerMm));
+    const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+
+    // The layout measures its fonts on an image of the same resolution.
+    QImage page(1, 1, QImage::Format_RGB32);
+    page.setDotsPerMeterX(dotsPerMetre);
+    page.setDotsPerMeterY(dotsPerMetre);
+    const ReportLayout layout(content, page);
+
+    QImage image(width, pageHeight * layout.pageCount(), QImage::Format_RGB32);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (int index = 0; index < layout.pageCount(); ++index) {
+        painter.save();
+        painter.translate(0, index * pageHeight);
+        layout.paintPage(painter, index);
+        painter.restore();
+        if (index > 0) {
+            // Where one sheet ends and the next begins.
+            painter.setPen(Qt::lightGray);
+            painter.drawLine(0, index * pageHeight, width, index * pageHeight);
+        }
+    }
+    return image;
+}
+
+bool printReport(const ReportContent& content, QPrinter& printer) {
+    // The layout keeps its own margins, measured from the paper's edge.
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    return paintPages(content, printer);
+}
+
+} // namespace orvelle::report

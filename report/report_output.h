@@ -1,0 +1,24 @@
+#pragma once
+
+#include "report/report_content.h"
+
+#include <QImage>
+
+class QIODevice;
+class QPrinter;
+
+// The report made into what leaves the program: a PDF file, a picture or paper.
+namespace orvelle::report {
+
+// Writes the report as a PDF document of A4 pages, its text real text in fonts embedded as
+// subsets. Returns false when the device refused the bytes.
+bool writePdf(const ReportContent& content, QIODevice& out);
+
+// The report as one picture at `dotsPerInch`, its pages one below the other, white behind.
+QImage reportImage(const ReportContent& content, int dotsPerInch = 300);
+
+// Prints the report on a printer the caller has chosen (a print dialog, or a PDF file).
+// Returns false when the printer could not be started.
+bool printReport(const ReportContent& content, QPrinter& printer);
+
+} // namespace orvelle::report
