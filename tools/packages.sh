@@ -5,7 +5,7 @@ ORVELLE_BUILD_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev
     libpcre2-dev libjpeg62-turbo-dev
-    fonts-noto-cjk
+    fonts-noto-cjk fonts-wqy-microhei
 )
 ORVELLE_TEST_PACKAGES=(
     libgtest-dev
@@ -18,6 +18,7 @@ ORVELLE_TEST_PACKAGES=(
     qt6-gtk-platformtheme gnome-themes-extra
     dpkg-dev file lintian desktop-file-utils appstream
     faketime diffoscope-minimal
+    poppler-utils
 )
 # The Windows stage: MinGW-w64 cross compilers, Wine to run the results, apt-get source's
 # unpacker and Ninja for the cross-built libraries (tools/windows/), a PE resource reader,

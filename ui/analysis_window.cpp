@@ -2,6 +2,7 @@
 
 #include "catalogue/analysis_texts.h"
 #include "ui/analysis_window_design.h"
+#include "ui/help_window.h"
 #include "ui/qt_text.h"
 #include "ui/window_builder.h"
 
@@ -13,6 +14,8 @@ namespace {
 // Builds the window's controls and wires its buttons; returns the text box.
 QPlainTextEdit& build(AnalysisWindow& window) {
     applyWindowDesign(window, kAnalysisWindowDesign);
+    // F1 opens the help here too.
+    helpAction(window);
     connectPickerButtons(window, [&window](int number) { window.showAnalysis(number); });
     namePickerButtons(window, QStringLiteral("本元数 %1 的命格分析"));
     return requireControl<QPlainTextEdit>(window, kAnalysisTextBox);

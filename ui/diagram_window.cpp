@@ -3,6 +3,7 @@
 #include "catalogue/diagram_plates.h"
 #include "catalogue/diagram_plates_2x.h"
 #include "ui/diagram_window_design.h"
+#include "ui/help_window.h"
 #include "ui/plate_board.h"
 #include "ui/window_builder.h"
 
@@ -12,6 +13,8 @@ namespace {
 // Builds the window's controls and wires its buttons; returns the board.
 PlateBoard& build(DiagramWindow& window) {
     applyWindowDesign(window, kDiagramWindowDesign);
+    // F1 opens the help here too.
+    helpAction(window);
     connectPickerButtons(window, [&window](int digit) { window.showPlate(digit); });
     namePickerButtons(window, QStringLiteral("模型图示 %1-%1"));
     return requireControl<PlateBoard>(window, kDiagramBoard);

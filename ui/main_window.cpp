@@ -7,6 +7,7 @@
 #include "ui/chart_clipboard.h"
 #include "ui/chart_fields_ui.h"
 #include "ui/diagram_window.h"
+#include "ui/help_window.h"
 #include "ui/main_window_design.h"
 #include "ui/qt_text.h"
 #include "ui/report_actions.h"
@@ -53,6 +54,9 @@ constexpr std::string_view kChartBox = "分组框1";
 
 // The texts this file shows.
 constexpr std::string_view kCopyChart = "复制命盘";
+// The last line names the menu and F1, so that both can be found.
+constexpr std::string_view kBirthdayTip = "八位数字的日期，年月日，如 19851023；按回车推算。\n"
+                                          "右键打开菜单（导出、打印等），F1 看如何看命盘。";
 
 constexpr std::array<std::string_view, 5> kEditableChartFields = {
     engine::field::kDayMonthSum, engine::field::kYearSum, engine::field::kRootNumber,
@@ -138,6 +142,7 @@ void MainWindow::setUpMenu() {
     const QList<QAction*> report = reportActions(*this, form_);
     chartActions_.append(report);
     menu_->addGroup(MenuGroup::Chart, report);
+    menu_->addGroup(MenuGroup::Help, {helpAction(*this)});
     menu_->addGroup(MenuGroup::About, aboutActions(*this));
 
     // The edit boxes the user types into keep their edit menu and offer the window's below it.
@@ -150,6 +155,7 @@ void MainWindow::setUpMenu() {
 
 void MainWindow::setUpKeyboardAndScreenReaders() {
     controls_.birthday.setAccessibleName(QStringLiteral("输入日期"));
+    controls_.birthday.setToolTip(QString::fromUtf8(kBirthdayTip));
     nameChartFields(controls_.chartFields);
     chartTips_ = new ChartTips(controls_.chartFields, form_, this);
 

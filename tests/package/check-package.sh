@@ -29,6 +29,13 @@ if ! diff -u "$work/installed.txt" "$work/packaged.txt"; then
 fi
 echo "$(wc -l <"$work/packaged.txt") paths"
 
+echo "== the package depends on Print Support and the report's font =="
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "$depends"
+for needed in libqt6printsupport6 fonts-wqy-microhei; do
+    grep -q "\b$needed\b" <<<"$depends" || { echo "FAILED: Depends lacks $needed" >&2; exit 1; }
+done
+
 echo "== the program in the package is stripped =="
 dpkg-deb -x "$deb" "$work/unpacked"
 file "$work/unpacked/usr/bin/orvelle"
