@@ -1,0 +1,45 @@
+#pragma once
+
+#include "support/gbk_digest.h"
+
+#include <array>
+#include <string_view>
+
+// The nine analyses as they were committed, worked out from the text files and not from the
+// catalogue: the heading, strengths and weaknesses lines, and the SHA-256 of the whole text's
+// code page 936 bytes with CR LF line breaks and no final line break. One changed character
+// in a text, or a text shown under another's number, fails against these.
+namespace orvelle::test {
+
+struct AnalysisPin {
+    int number;
+    std::string_view heading;
+    std::string_view strengths;
+    std::string_view weaknesses;
+    std::string_view sha256;
+};
+
+// clang-format off
+inline constexpr std::array<AnalysisPin, 9> kAnalysisPins = {{
+    {1, "主性格号码为1（以下简称1号人）：", "正面：领导、创造、自信、独立", "负面：自我、最佳沉迷者",
+     "f57cf642758fd2373c30502ca0f20fb3572b6772d2cfe65d5103591b75d5aff6"},
+    {2, "主性格号码为2（以下简称2号人）：", "正面：沟通 温和 有耐性", "负面：犹豫不决、优柔寡断",
+     "b3078dd24f2af5297def26ff299f2e0421ce7fc4c7826cc14cdb190fe967d5c6"},
+    {3, "主性格号码为3（以下简称3号人）：", "正面：行动威信表达", "负面：坏脾气 不专情 任性",
+     "0f292f4ebf3621a27b588ed571ef1e8411ae5b88501b99300c05d3ac0aee17cd"},
+    {4, "主性格号码为4（以下简称4号人）：", "正面：策划、知识、聪明、稳定", "负面：单刀直入、犹疑不定、死板",
+     "e2bb1a85b5df2da333239bd2322c8ee23914fd38e39b93cb732962aaaa09eb79"},
+    {5, "主性格号码为5（以下简称5号人）：", "正面：方向、幽默感、自由自在", "负面：固执、猜疑、冲动",
+     "370fa13f67b16daa0b5c96eb97e105f250727ed23160729bd128af7d75c18275"},
+    {6, "主性格号码为6（以下简称6号人）：", "正面：忠诚、远见、财富", "负面：浪费、挑剔",
+     "e1bf6932e553d352ce671d1c65c9c8f17f669668111dd879a0816e5871c6538a"},
+    {7, "主性格号码为7（以下简称7号人）：", "正面：人缘、博学", "负面：不体贴、迟缓、冷淡",
+     "5c0da4120dc4252c096ace35de911d35091de40c1cbfa3fe9c068d221047d293"},
+    {8, "主性格号码为8（以下简称8号人）：", "正面： 责任、丰足、权力、亲善", "负面：压力、消极、野心",
+     "4004654973a12f669c5df29a393809faab0a5e0a267e8121d82535e4862c541c"},
+    {9, "主性格号码为9（以下简称9号人）：", "正面：机会，正直，智慧、爱冒险、洞察力", "负面：寂寞、无原则、贪心",
+     "545451c54e36923c9a8439d0fbf330111302a086061e9247a3058818b356c1d9"},
+}};
+// clang-format on
+
+} // namespace orvelle::test
