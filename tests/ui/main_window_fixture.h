@@ -76,6 +76,13 @@ public:
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     }
+    // On an X server without a window manager nothing activates the window; shown is enough
+    // for a test that needs no keyboard.
+    void openExposed() {
+        window_ = std::make_unique<ui::MainWindow>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
     void close() { window_.reset(); }
 
     ui::MainWindow& window() const { return *window_; }

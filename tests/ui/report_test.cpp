@@ -1,0 +1,464 @@
+// The report as a user gets it: 导出报告… through the save dialog into a PDF or a PNG, read back
+// with poppler's tools; saving where it cannot be written; printing through QPrinter and the
+// print dialog.
+
+#include "catalogue/analysis_texts.h"
+#include "engine/chart_table.h"
+#include "main_window_fixture.h"
+#include "report/report_layout.h"
+#include "report/report_output.h"
+#include "report/report_texts.h"
+#include "support/worked_chart.h"
+#include "ui/main_window_form.h"
+#include "ui/qt_text.h"
+#include "ui/report_actions.h"
+#include "ui/report_source.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <functional>
+#include <optional>
+
+using namespace orvelle;
+
+namespace {
+
+// The cup's values as a reader reads them: row by row from the top, left to right; the root
+// number stands between the outer pairs.
+constexpr std::array<std::string_view, 18> kReadingOrder = {
+    "ab", "cd", "ef", "gh", "i", "j", "k", "l", "m", "n", "s", "t", "o", "u", "v", "p", "q", "r"};
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        qWarning("%s %s failed: %s", qPrintable(program), qPrintable(arguments.join(u' ')),
+                 process.readAllStandardError().constData());
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString withoutSpace(QString text) {
+    text.removeIf([](QChar c) { return c.isSpace(); });
+    return text;
+}
+
+double pointsOf(double mm) {
+    return mm / 25.4 * 72.0;
+}
+
+// Answers every modal window that comes up while `trigger` runs, in turn, with `answer`.
+void answerModals(const std::function<void()>& trigger,
+                  const std::function<void(QWidget&)>& answer) {
+    QPointer<QWidget> answered;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == answered) {
+            return;
+        }
+        answered = modal;
+        answer(*modal);
+    });
+    poll.start();
+    trigger();
+}
+
+} // namespace
+
+class ReportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { main_.close(); }
+
+    void pdfHoldsTheChartAndItsReading();
+    void pngIsLegibleAt300Dpi();
+    void unwritablePlacesLeaveNothing_data();
+    void unwritablePlacesLeaveNothing();
+    void printingGivesTheSamePage();
+    void cancelledPrintDialogPrintsNothing();
+
+private:
+    // Exports through the menu's save dialog into `path`; returns the text of any message
+    // shown afterwards.
+    QString exportTo(const QString& path, const std::function<void()>& afterChoosing = {});
+    report::ReportContent content() const;
+
+    test::MainWindowFixture main_;
+    QTemporaryDir folder_;
+};
+
+void ReportTest::init() {
+    QVERIFY(folder_.isValid());
+    if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+        main_.openExposed();
+    } else {
+        main_.open();
+    }
+    main_.calculate(QString::fromLatin1(test::kWorkedDate));
+}
+
+QString ReportTest::exportTo(const QString& path, const std::function<void()>& afterChoosing) {
+    QString message;
+    QString offeredName;
+    answerModals(
+        [this] {
+            QTest::keySequence(main_.window().windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_E));
+        },
+        [&](QWidget& modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(&modal)) {
+                // As a user would: the folder, then the name typed over the one offered.
+                dialog->setDirectory(QFileInfo(path).absolutePath());
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (name == nullptr) {
+                    dialog->close();
+                    return;
+                }
+                offeredName = name->text();
+                name->setText(QFileInfo(path).fileName());
+                if (afterChoosing) {
+                    // Once the dialog has checked the name, before the program saves.
+                    QObject::connect(dialog, &QFileDialog::fileSelected, afterChoosing);
+                }
+                QMetaObject::invokeMethod(dialog, "accept");
+            } else if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+                message = box->text();
+                box->accept();
+            } else {
+                modal.close();
+            }
+        });
+    // The dialog offered the date's name.
+    const QString expectedName =
+        QStringLiteral("命盘-") + main_.birthday()->text() + QStringLiteral(".pdf");
+    if (offeredName != expectedName) {
+        qWarning("the save dialog offered %s", qPrintable(offeredName));
+        return QStringLiteral("wrong name offered");
+    }
+    return message;
+}
+
+report::ReportContent ReportTest::content() const {
+    ui::ChartFieldEdits fields{};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        fields[i] = main_.field(engine::field::kChartFields[i]);
+    }
+    const ui::MainWindowForm form(*main_.birthday(), fields);
+    const auto content = ui::reportOfChart(form, QDate::currentDate());
+    if (!content) {
+        qFatal("no report for the worked chart");
+    }
+    return *content;
+}
+
+void ReportTest::pdfHoldsTheChartAndItsReading() {
+    const QString pdf = folder_.filePath(QStringLiteral("报告.pdf"));
+    QCOMPARE(exportTo(pdf), QString());
+    QVERIFY(QFileInfo(pdf).size() > 0);
+
+    // A4, portrait.
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+
+    // Every font embedded.
+    const QStringList fonts =
+        run(QStringLiteral("pdffonts"), {pdf}).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(fonts.size() > 2, "no font in the PDF");
+    for (const QString& row : fonts.sliced(2)) {
+        const QStringList cells = row.simplified().split(u' ');
+        // name, type..., encoding, emb, sub, uni, object, generation
+        QVERIFY2(cells.size() >= 7 && cells.at(cells.size() - 5) == QStringLiteral("yes"),
+                 qPrintable(row));
+    }
+
+    // The text: the birthday, the analysis heading and every paragraph of the analysis as the
+    // catalogue holds it, the footers (which may fall inside a paragraph) left out.
+    const report::ReportContent report = content();
+    QStringList lines = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split(u'\n');
+    lines.removeIf([&report](const QString& line) {
+        return line.startsWith(report.programName + u' ' + report.version);
+    });
+    const QString text = withoutSpace(lines.join(QString()));
+    QVERIFY(text.contains(QString::fromLatin1(test::kWorkedDate)));
+    QVERIFY(text.contains(withoutSpace(ui::toQString(report::text::kAnalysisBefore) +
+                                       QString::number(report.rootNumber) +
+                                       ui::toQString(report::text::kAnalysisAfter))));
+    const QString analysis = ui::toQString(catalogue::analysisText(report.rootNumber));
+    int paragraphs = 0;
+    for (const QString& paragraph : analysis.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        if (!withoutSpace(paragraph).isEmpty()) {
+            ++paragraphs;
+            QVERIFY2(text.contains(withoutSpace(paragraph)), qPrintable(paragraph.left(40)));
+        }
+    }
+    QVERIFY(paragraphs > 3);
+
+    // The eighteen values in the cup's reading order, read from the cup's part of page 1, where
+    // a layout for the same PDF writer puts it.
+    QBuffer unused;
+    unused.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&unused);
+    writer.setResolution(1200);
+    const report::ReportLayout layout(report, writer);
+    const QRectF cup = layout.cupFrameMm();
+    const QString cupText = run(
+        QStringLiteral("pdftotext"),
+        {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+         QStringLiteral("-layout"), QStringLiteral("-r"), QStringLiteral("72"),
+         QStringLiteral("-x"), QString::number(qFloor(pointsOf(cup.left()))), QStringLiteral("-y"),
+         QString::number(qFloor(pointsOf(cup.top()))), QStringLiteral("-W"),
+         QString::number(qCeil(pointsOf(cup.width()))), QStringLiteral("-H"),
+         QString::number(qCeil(pointsOf(cup.height()))), pdf, QStringLiteral("-")});
+    QStringList values;
+    for (const auto& match : QRegularExpression(QStringLiteral("\\d+")).globalMatch(cupText)) {
+        values << match.captured();
+    }
+    QStringList expected;
+    for (const std::string_view letter : kReadingOrder) {
+        const auto info =
+            std::ranges::find(engine::kChartFieldInfo, letter, &engine::ChartFieldInfo::letter);
+        expected << main_.field(info->field)->text();
+    }
+    QCOMPARE(values, expected);
+
+    // The cup is drawn: its frame's top edge and its top panel's are lines on a white page.
+    const QString picture = folder_.filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+         QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-gray"),
+         QStringLiteral("-singlefile"), pdf, picture});
+    const QImage page(picture + QStringLiteral(".pgm"));
+    QVERIFY(!page.isNull());
+    const double pixelsPerMm = 100 / 25.4;
+    const auto darkestAcross = [&page, pixelsPerMm](double yMm, double fromMm, double toMm) {
+        int darkest = 255;
+        int lightest = 0;
+        for (double x = fromMm; x <= toMm; x += 0.5) {
+            int column = 255;
+            for (int dy = -1; dy <= 1; ++dy) {
+                column = std::min(column, qGray(page.pixel(qRound(x * pixelsPerMm),
+                                                           qRound(yMm * pixelsPerMm) + dy)));
+            }
+            darkest = std::min(darkest, column);
+            lightest = std::max(lightest, column);
+        }
+        return std::pair{darkest, lightest};
+    };
+    const double inset = cup.width() / 10;
+    // The frame's edge: dark all along; 2 mm above it, white all along.
+    QVERIFY(darkestAcross(cup.top(), cup.left() + inset, cup.right() - inset).second < 200);
+    QVERIFY(darkestAcross(cup.top() - 2, cup.left() + inset, cup.right() - inset).first > 245);
+    // The top panel of the cup, the widest.
+    const double scale = cup.width() / report.cup.size.width();
+    const QRectF top = report.cup.panels.front();
+    QVERIFY(darkestAcross(cup.top() + top.top() * scale, cup.left() + (top.left() + 4) * scale,
+                          cup.left() + (top.right() - 4) * scale)
+                .second < 200);
+}
+
+void ReportTest::pngIsLegibleAt300Dpi() {
+    const QString png = folder_.filePath(QStringLiteral("报告.png"));
+    QCOMPARE(exportTo(png), QString());
+    const QImage image(png);
+    QVERIFY(!image.isNull());
+    QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 300);
+    QCOMPARE(image.width(), qRound(210 / 25.4 * 300));
+    QCOMPARE(image.height() % qRound(297 / 25.4 * 300), 0);
+
+    // Each value of the cup, cut out of the picture, shows the same ink as its text drawn alone
+    // at the same place and size: nothing covers it, nothing is cut off.
+    const report::ReportContent report = content();
+    QImage probe(1, 1, QImage::Format_RGB32);
+    probe.setDotsPerMeterX(image.dotsPerMeterX());
+    probe.setDotsPerMeterY(image.dotsPerMeterY());
+    const QRectF cup = report::ReportLayout(report, probe).cupFrameMm();
+    const double pixelsPerMm = 300 / 25.4;
+    const double scale = cup.width() / report.cup.size.width() * pixelsPerMm;
+    const auto ink = [](const QImage& picture) {
+        QRect box;
+        int count = 0;
+        for (int y = 2; y < picture.height() - 2; ++y) {
+            for (int x = 2; x < picture.width() - 2; ++x) {
+                if (qGray(picture.pixel(x, y)) < 160) {
+                    box |= QRect(x, y, 1, 1);
+                    ++count;
+                }
+            }
+        }
+        return std::pair{box, count};
+    };
+    for (const report::CupText& value : report.cup.values) {
+        const QRectF inPicture(cup.left() * pixelsPerMm + value.box.left() * scale,
+                               cup.top() * pixelsPerMm + value.box.top() * scale,
+                               value.box.width() * scale, value.box.height() * scale);
+        const QImage cut = image.copy(inPicture.toAlignedRect());
+        QImage alone(cut.size(), QImage::Format_RGB32);
+        alone.setDotsPerMeterX(image.dotsPerMeterX());
+        alone.setDotsPerMeterY(image.dotsPerMeterY());
+        alone.fill(Qt::white);
+        {
+            QPainter painter(&alone);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.translate(inPicture.topLeft() - inPicture.toAlignedRect().topLeft());
+            painter.scale(scale, scale);
+            QFont font;
+            font.setFamilies({QStringLiteral("WenQuanYi Micro Hei")});
+            font.setPixelSize(14);
+            painter.setFont(font);
+            painter.setPen(value.colour);
+            painter.drawText(QRectF(QPointF(), value.box.size()), Qt::AlignCenter, value.text);
+        }
+        const auto [cutBox, cutInk] = ink(cut);
+        const auto [aloneBox, aloneInk] = ink(alone);
+        // At least 2 mm of glyph height at 300 dpi, and the same shape within a pixel or two.
+        QVERIFY2(aloneBox.height() > 24, qPrintable(value.text));
+        QVERIFY2((cutBox.topLeft() - aloneBox.topLeft()).manhattanLength() <= 3 &&
+                     qAbs(cutBox.width() - aloneBox.width()) <= 2 &&
+                     qAbs(cutBox.height() - aloneBox.height()) <= 2,
+                 qPrintable(value.text));
+        QVERIFY2(qAbs(cutInk - aloneInk) <= aloneInk / 10, qPrintable(value.text));
+    }
+}
+
+void ReportTest::unwritablePlacesLeaveNothing_data() {
+    QTest::addColumn<QString>("place");
+    QTest::newRow("read-only folder") << QStringLiteral("read-only");
+    QTest::newRow("folder vanished") << QStringLiteral("vanished");
+    QTest::newRow("disk full") << QStringLiteral("full");
+}
+
+void ReportTest::unwritablePlacesLeaveNothing() {
+    QFETCH(QString, place);
+    const QString folder = folder_.filePath(place);
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("命盘 报告.pdf"));
+    // As root, permissions do not stop a write; a read-only or a small file system does.
+    const auto mountTmpfs = [&folder](const char* options) {
+        return ::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", 0, options) == 0;
+    };
+    bool mounted = false;
+    std::function<void()> afterChoosing;
+    QString reason;
+    if (place == QStringLiteral("read-only")) {
+        if (::geteuid() == 0) {
+            mounted = ::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", MS_RDONLY,
+                              "size=1m") == 0;
+            if (!mounted) {
+                QSKIP("running as root and cannot mount a read-only tmpfs here (mount(2) refused)");
+            }
+        } else {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        reason = QStringLiteral("权限");
+    } else if (place == QStringLiteral("vanished")) {
+        afterChoosing = [folder] { QVERIFY(QDir(folder).removeRecursively()); };
+        reason = QStringLiteral("不存在");
+    } else {
+        // Room for a few blocks: the PDF of the worked chart is about 100 kB.
+        mounted = mountTmpfs("size=32k");
+        if (!mounted) {
+            QSKIP("cannot mount a small tmpfs here (needs root; mount(2) refused)");
+        }
+        reason = QStringLiteral("空间不足");
+    }
+
+    // Undone whatever the checks below find.
+    const auto restore = qScopeGuard([&folder, mounted] {
+        if (mounted) {
+            ::umount(folder.toLocal8Bit().constData());
+        } else if (QFileInfo::exists(folder)) {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    });
+    const QString message = exportTo(path, afterChoosing);
+    // The message names the file and says why.
+    QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    // Nothing under the name, nor any temporary file beside it.
+    QVERIFY(!QFileInfo::exists(path));
+    if (QFileInfo::exists(folder)) {
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+    }
+
+    // The program goes on: the window is there, calculates and exports again.
+    QVERIFY(main_.window().isVisible());
+    main_.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main_.window()));
+    main_.calculate(QStringLiteral("20000101"));
+    // 01 01 20 00: i 1, j 1, k 2, l 0 taken as 5; m 2, n 7; o 9.
+    QCOMPARE(main_.field(engine::field::kRootNumber)->text(), QStringLiteral("9"));
+    const QString elsewhere = folder_.filePath(place + QStringLiteral("-again.pdf"));
+    QCOMPARE(exportTo(elsewhere), QString());
+    QVERIFY(QFileInfo(elsewhere).size() > 0);
+}
+
+void ReportTest::printingGivesTheSamePage() {
+    const QString exported = folder_.filePath(QStringLiteral("exported.pdf"));
+    QCOMPARE(exportTo(exported), QString());
+    const QString printed = folder_.filePath(QStringLiteral("printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    QVERIFY(report::printReport(content(), printer));
+
+    const auto pageText = [](const QString& pdf) {
+        return run(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    };
+    const QString exportedText = pageText(exported);
+    QVERIFY(!exportedText.isEmpty());
+    QCOMPARE(pageText(printed), exportedText);
+    const auto pagesAndSize = [](const QString& pdf) {
+        QStringList kept;
+        for (const QString& line : run(QStringLiteral("pdfinfo"), {pdf}).split(u'\n')) {
+            if (line.startsWith(QStringLiteral("Pages:")) ||
+                line.startsWith(QStringLiteral("Page size:"))) {
+                kept << line;
+            }
+        }
+        return kept;
+    };
+    QCOMPARE(pagesAndSize(printed), pagesAndSize(exported));
+}
+
+void ReportTest::cancelledPrintDialogPrintsNothing() {
+    const QString printed = folder_.filePath(QStringLiteral("cancelled.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    bool dialogShown = false;
+    bool printedAnything = true;
+    answerModals([&] { printedAnything = ui::printWithDialog(main_.window(), content(), printer); },
+                 [&dialogShown](QWidget& modal) {
+                     dialogShown = qobject_cast<QPrintDialog*>(&modal) != nullptr;
+                     modal.close();
+                 });
+    QVERIFY(dialogShown);
+    QVERIFY(!printedAnything);
+    QVERIFY(!QFileInfo::exists(printed));
+}
+
+QTEST_MAIN(ReportTest)
+#include "report_test.moc"
