@@ -9,7 +9,10 @@ Starts the program, reads its accessible tree and checks that a screen-reader us
 every control apart: each focusable control has a name, the nineteen edit boxes have distinct
 names, the chart fields say their letter, and no window name ends in the spaces of its title.
 Then types the worked date and Enter, as the user would, and reads the chart back from the
-fields' text, each field's description ending on the steps that reach its value; opens the other two windows by their buttons' press action and reads them too.
+fields' text, each field's description ending on the steps that reach its value; opens the
+window's menu with the Menu key, reads its entries and runs 如何看命盘 from
+it, reading the help window it opens; opens the other two windows by their buttons' press action
+and reads them too.
 Ends by closing the main window and expects exit code 0. Prints every failed check; the exit
 code is 0 only when all passed.
 """
@@ -21,6 +24,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 from x11_user import X11User
 
@@ -38,6 +42,11 @@ BIRTHDAY_BOX_NAME = "输入日期"
 # is "Orvellev" and the major and minor version, then five spaces. The other two windows open
 # from the buttons of these captions.
 WINDOW_NAME_BEHIND_BUTTON = {"本元数命格": "本元数命格分析", "模型图示组合": "模型图示组合"}
+# The window's menu, group by group, below the edit menu of the box that has the focus; the entry
+# run from it and the window that entry opens.
+MENU_ENTRIES = ["复制命盘", "导出报告…", "打印…", "如何看命盘", "关于 Orvelle", "关于 Qt"]
+HELP_ENTRY = "如何看命盘"
+HELP_WINDOW_NAME = "如何看命盘"
 # Edit boxes whose tops lie this close belong to one row of the cup.
 ROW_TOLERANCE = 12
 
@@ -258,6 +267,68 @@ def check_window_behind_button(program, main_window, caption, checks):
                      lambda: program.windows() == [main_window])
 
 
+class FocusWatcher:
+    """The control that last took the focus, from the focus events a screen reader follows. A
+    popup menu is no window of the application's tree: a screen reader meets it by its entries
+    taking the focus."""
+
+    def __init__(self):
+        self.focused = None
+        pyatspi.Registry.registerEventListener(self._on_focus, "object:state-changed:focused")
+
+    def _on_focus(self, event):
+        if event.detail1:
+            self.focused = event.source
+
+    def pump(self):
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+
+
+def menu_items(program, watcher):
+    """The entries of the menu that has popped up, in order: the arrow key moves into it (no
+    entry is current when a menu opens from the keyboard) and its entry takes the focus."""
+    def entry_focused():
+        program.user.type_keys("Down")
+        settle(lambda: watcher.pump() or (watcher.focused is not None and
+                                          watcher.focused.getRole() == pyatspi.ROLE_MENU_ITEM),
+               seconds=0.5)
+        item = watcher.focused
+        if item is None or item.getRole() != pyatspi.ROLE_MENU_ITEM:
+            return None
+        return [entry for entry in item.parent
+                if entry is not None and entry.getRole() == pyatspi.ROLE_MENU_ITEM and entry.name]
+    return program.wait_for("an entry of the menu taking the focus", entry_focused)
+
+
+def check_menu_and_help(program, main_window, watcher, checks):
+    """Opens the menu with the Menu key from the birthday box: its edit menu, then the window's
+    entries in order. Runs 如何看命盘 from it by the entry's accessible action and reads the help
+    window that opens."""
+    watcher.focused = None
+    program.user.type_keys("Menu")
+    items = menu_items(program, watcher)
+    # An entry's name ends in its shortcut after a tab, as the menu shows it.
+    names = [item.name.split("\t")[0] for item in items]
+    checks.expect(names[-len(MENU_ENTRIES):] == MENU_ENTRIES,
+                  f"the Menu key opened a menu of {names}, not ending in {MENU_ENTRIES}")
+    helps = [item for item, name in zip(items, names) if name == HELP_ENTRY]
+    if len(helps) != 1:
+        raise AssertionError(f"{len(helps)} entries named {HELP_ENTRY!r} in the menu")
+    action = helps[0].queryAction()
+    checks.expect(action.nActions > 0, f"the entry {HELP_ENTRY!r} offers no action")
+    action.doAction(0)
+    help_window, x_window = program.wait_for_window("the help window", known=[main_window])
+    check_window_name(help_window, HELP_WINDOW_NAME, checks)
+    texts = descendants(help_window, lambda item: "Text" in item.get_interfaces())
+    page = "".join(text_of(item) for item in texts)
+    checks.expect("右键" in page and all(letter in page for letter in WORKED_CHART),
+                  f"the help window's text does not name the menu and every letter: {page[:80]!r}")
+    program.user.close(x_window)
+    program.wait_for("the help window to close", lambda: program.windows() == [main_window])
+
+
 def main_window_name(version_header):
     """The main window's title as a screen reader names it, from the generated version header."""
     with open(version_header, encoding="ascii") as header:
@@ -280,6 +351,8 @@ def main(executable, version_header):
         check_edit_box_names(birthday_box, fields, checks)
         type_worked_date(user, x_window, birthday_box, fields, checks)
         check_descriptions_explain_values(fields, checks)
+        watcher = FocusWatcher()
+        check_menu_and_help(program, window, watcher, checks)
         for caption in WINDOW_NAME_BEHIND_BUTTON:
             check_window_behind_button(program, window, caption, checks)
         program.close(x_window, checks)

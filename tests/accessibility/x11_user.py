@@ -45,6 +45,20 @@ class X11User:
             xtest.fake_input(self._display, X.KeyRelease, keycode)
         self._display.sync()
 
+    def press_chord(self, *key_names):
+        """Holds the keys down in order and lets them go in reverse: ("Shift_L", "F10")."""
+        keycodes = []
+        for name in key_names:
+            keycode = self._display.keysym_to_keycode(XK.string_to_keysym(name))
+            if keycode == 0:
+                raise ValueError(f"no key for {name!r} on this keyboard")
+            keycodes.append(keycode)
+        for keycode in keycodes:
+            xtest.fake_input(self._display, X.KeyPress, keycode)
+        for keycode in reversed(keycodes):
+            xtest.fake_input(self._display, X.KeyRelease, keycode)
+        self._display.sync()
+
     def close(self, window):
         """Asks the window to close, as the close button of its title bar does."""
         protocols = self._display.intern_atom("WM_PROTOCOLS")

@@ -22,18 +22,20 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # The Qt and MinGW DLLs the program imports, directly or through Qt, and the plugins Qt loads.
 expected_dlls="Qt6Core.dll
 Qt6Gui.dll
+Qt6PrintSupport.dll
 Qt6Widgets.dll
 imageformats/qjpeg.dll
 libgcc_s_seh-1.dll
 libstdc++-6.dll
 libwinpthread-1.dll
 platforms/qwindows.dll
+printsupport/windowsprintersupport.dll
 styles/qwindowsvistastyle.dll"
 dlls=$(cd "$top" && find . -iname '*.dll' | sed 's|^\./||' | LC_ALL=C sort)
 [ "$dlls" = "$expected_dlls" ] || fail "the zip's DLLs differ:"$'\n'"$(diff <(echo "$expected_dlls") <(echo "$dlls"))"
 [ -f "$top/orvelle.exe" ] || fail "no orvelle.exe at the top of the zip"
 for licence in LICENSE.txt licences/Qt/LGPL-3.0-only.txt licences/Qt/GPL-3.0-only.txt \
-    licences/PCRE2-LICENCE.txt licences/libjpeg-turbo-LICENSE.md \
+    licences/PCRE2-LICENCE.txt licences/libjpeg-turbo-LICENSE.md licences/SQLite-LICENSE.md \
     licences/MinGW-w64-runtime.txt licences/GCC-runtime-libraries.txt; do
     [ -s "$top/$licence" ] || fail "licence text $licence is missing"
 done

@@ -5,11 +5,12 @@
 # program, the form in which its LGPL terms are met simply.
 
 # Plugins Qt loads at run time, which no import table names: the Windows platform, the native
-# widget style, and the JPEG reader for the diagram plates.
+# widget style, the JPEG reader for the diagram plates, and Windows' printers for 打印….
 set(ORVELLE_QT_PLUGINS
     platforms/qwindows.dll
     styles/qwindowsvistastyle.dll
-    imageformats/qjpeg.dll)
+    imageformats/qjpeg.dll
+    printsupport/windowsprintersupport.dll)
 foreach(plugin ${ORVELLE_QT_PLUGINS})
     set(file ${ORVELLE_WINDOWS_PREFIX}/plugins/${plugin})
     if(NOT EXISTS ${file})
