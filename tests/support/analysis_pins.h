@@ -22,7 +22,7 @@ struct AnalysisPin {
 // clang-format off
 inline constexpr std::array<AnalysisPin, 9> kAnalysisPins = {{
     {1, "主性格号码为1（以下简称1号人）：", "正面：领导、创造、自信、独立", "负面：自我、最佳沉迷者",
-     "f57cf642758fd2373c30502ca0f20fb3572b6772d2cfe65d5103591b75d5aff6"},
+     "ecbf939dbc27c8411c68759323c4683026159ebe1235fd65cb6ab19be8516716"},
     {2, "主性格号码为2（以下简称2号人）：", "正面：沟通 温和 有耐性", "负面：犹豫不决、优柔寡断",
      "b3078dd24f2af5297def26ff299f2e0421ce7fc4c7826cc14cdb190fe967d5c6"},
     {3, "主性格号码为3（以下简称3号人）：", "正面：行动威信表达", "负面：坏脾气 不专情 任性",
