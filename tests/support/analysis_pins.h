@@ -38,7 +38,7 @@ inline constexpr std::array<AnalysisPin, 9> kAnalysisPins = {{
     {8, "主性格号码为8（以下简称8号人）：", "正面： 责任、丰足、权力、亲善", "负面：压力、消极、野心",
      "9910ac923928836415c35d7bd3330ee617a436282897a89e8bdbe1aff1f4d393"},
     {9, "主性格号码为9（以下简称9号人）：", "正面：机会，正直，智慧、爱冒险、洞察力", "负面：寂寞、无原则、贪心",
-     "545451c54e36923c9a8439d0fbf330111302a086061e9247a3058818b356c1d9"},
+     "e2fed5ef64a04d5974ba8b2ba6b9eff842df5f8c15e00b7344d3a8ceb1eb487c"},
 }};
 // clang-format on
 
