@@ -5,7 +5,7 @@
 #include "ui/about_actions.h"
 #include "ui/analysis_window.h"
 #include "ui/chart_clipboard.h"
-#include "ui/chart_fields_ui.h"
+#include "ui/chart_field_tips.h"
 #include "ui/diagram_window.h"
 #include "ui/help_window.h"
 #include "ui/main_window_design.h"
@@ -57,10 +57,6 @@ constexpr std::string_view kCopyChart = "复制命盘";
 // The last line names the menu and F1, so that both can be found.
 constexpr std::string_view kBirthdayTip = "八位数字的日期，年月日，如 19851023；按回车推算。\n"
                                           "右键打开菜单（导出、打印等），F1 看如何看命盘。";
-
-constexpr std::array<std::string_view, 5> kEditableChartFields = {
-    engine::field::kDayMonthSum, engine::field::kYearSum, engine::field::kRootNumber,
-    engine::field::kOuterP, engine::field::kOuterQ};
 
 template <typename Widget, std::size_t count>
 std::array<Widget*, count> requireControls(const QWidget& window,

@@ -196,8 +196,16 @@ void ReportTest::pdfHoldsTheChartAndItsReading() {
     // catalogue holds it, the footers (which may fall inside a paragraph) left out.
     const report::ReportContent report = content();
     QStringList lines = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split(u'\n');
-    lines.removeIf([&report](const QString& line) {
-        return line.startsWith(report.programName + u' ' + report.version);
+    // The footer's name and page come out as lines of their own.
+    const QRegularExpression pageLine(
+        u'^' + QRegularExpression::escape(ui::toQString(report::text::kPageBefore)) +
+        QStringLiteral("\\d+") + QRegularExpression::escape(ui::toQString(report::text::kPageOf)) +
+        QStringLiteral("\\d+") +
+        QRegularExpression::escape(ui::toQString(report::text::kPageAfter)) + u'$');
+    lines.removeIf([&report, &pageLine](const QString& line) {
+        const QString trimmed = line.trimmed().remove(u'\f');
+        return trimmed.startsWith(report.programName + u' ' + report.version) ||
+               pageLine.match(trimmed).hasMatch();
     });
     const QString text = withoutSpace(lines.join(QString()));
     QVERIFY(text.contains(QString::fromLatin1(test::kWorkedDate)));
