@@ -11,7 +11,8 @@ names, the chart fields say their letter, and no window name ends in the spaces 
 Then types the worked date and Enter, as the user would, and reads the chart back from the
 fields' text, each field's description ending on the steps that reach its value; opens the
 window's menu with the Menu key, reads its entries and runs 如何看命盘 from
-it, reading the help window it opens; opens the other two windows by their buttons' press action
+it, reading the help window it opens; presses Ctrl+E in the birthday box and finds the save
+dialog; opens the other two windows by their buttons' press action
 and reads them too.
 Ends by closing the main window and expects exit code 0. Prints every failed check; the exit
 code is 0 only when all passed.
@@ -47,6 +48,7 @@ WINDOW_NAME_BEHIND_BUTTON = {"本元数命格": "本元数命格分析", "模型
 MENU_ENTRIES = ["复制命盘", "导出报告…", "打印…", "如何看命盘", "关于 Orvelle", "关于 Qt"]
 HELP_ENTRY = "如何看命盘"
 HELP_WINDOW_NAME = "如何看命盘"
+EXPORT_DIALOG_NAME = "导出报告"
 # Edit boxes whose tops lie this close belong to one row of the cup.
 ROW_TOLERANCE = 12
 
@@ -329,6 +331,17 @@ def check_menu_and_help(program, main_window, watcher, checks):
     program.wait_for("the help window to close", lambda: program.windows() == [main_window])
 
 
+def check_export_key_in_birthday_box(program, main_window, x_window, checks):
+    """Ctrl+E in the birthday box, where an X11 edit box would take it to move to the line's end,
+    opens the export's save dialog; closed again unused."""
+    program.user.focus(x_window)
+    program.user.press_chord("Control_L", "e")
+    dialog, x_dialog = program.wait_for_window("the save dialog of Ctrl+E", known=[main_window])
+    check_window_name(dialog, EXPORT_DIALOG_NAME, checks)
+    program.user.close(x_dialog)
+    program.wait_for("the save dialog to close", lambda: program.windows() == [main_window])
+
+
 def main_window_name(version_header):
     """The main window's title as a screen reader names it, from the generated version header."""
     with open(version_header, encoding="ascii") as header:
@@ -353,6 +366,7 @@ def main(executable, version_header):
         check_descriptions_explain_values(fields, checks)
         watcher = FocusWatcher()
         check_menu_and_help(program, window, watcher, checks)
+        check_export_key_in_birthday_box(program, window, x_window, checks)
         for caption in WINDOW_NAME_BEHIND_BUTTON:
             check_window_behind_button(program, window, caption, checks)
         program.close(x_window, checks)
