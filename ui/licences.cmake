@@ -17,7 +17,8 @@ else()
         "PCRE2" "/usr/share/doc/libpcre2-8-0/copyright"
         "libjpeg-turbo" "/usr/share/doc/libjpeg62-turbo/copyright"
         "SQLite" "/usr/share/doc/libsqlite3-0/copyright"
-        "Noto Sans CJK" "/usr/share/doc/fonts-noto-cjk/copyright")
+        "Noto Sans CJK" "/usr/share/doc/fonts-noto-cjk/copyright"
+        "WenQuanYi Micro Hei" "/usr/share/doc/fonts-wqy-microhei/copyright")
 endif()
 list(PREPEND licence_entries "Orvelle (MIT)" "${PROJECT_SOURCE_DIR}/LICENSE")
 

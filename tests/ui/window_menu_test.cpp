@@ -6,6 +6,7 @@
 #include "main_window_fixture.h"
 #include "modal_watcher.h"
 #include "support/worked_chart.h"
+#include "ui/about_dialog.h"
 #include "ui/analysis_window.h"
 #include "ui/diagram_window.h"
 #include "ui/help_window.h"
@@ -17,9 +18,13 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
+
+#include <orvelle_version.h>
 
 #include <functional>
 
@@ -91,6 +96,7 @@ private slots:
     void shortcutsWorkFromEditBoxes();
     void helpKeyWorksInEveryWindow();
     void helpPageExplainsEveryLetter();
+    void aboutBoxNamesVersionAndLicences();
 
 private:
     // Offscreen there is no window manager to give the window back its activation once a menu
@@ -212,9 +218,9 @@ void WindowMenuTest::helpKeyWorksInEveryWindow() {
         QVERIFY(test::whileModalOpen(
             [this, button] { QTest::mouseClick(main_.button(button), Qt::LeftButton); },
             [&shown, &helpShownIn](QWidget& modal) {
+                QTest::qWaitForWindowActive(&modal);
                 QTest::keyClick(modal.windowHandle(), Qt::Key_F1);
-                QApplication::processEvents();
-                shown = helpShownIn(modal);
+                shown = QTest::qWaitFor([&] { return helpShownIn(modal); }, 2000);
             }));
         QVERIFY2(shown, button.data());
     }
@@ -235,6 +241,38 @@ void WindowMenuTest::helpPageExplainsEveryLetter() {
     const QString tip = main_.birthday()->toolTip().section(u'\n', -1);
     QVERIFY2(tip.contains(QStringLiteral("右键")) && tip.contains(QStringLiteral("F1")),
              qPrintable(tip));
+}
+
+void WindowMenuTest::aboutBoxNamesVersionAndLicences() {
+    const ui::AboutDialog about;
+    QStringList labels;
+    for (const QLabel* label : about.findChildren<QLabel*>()) {
+        labels << label->text();
+    }
+    const QString shown = labels.join(u'\n');
+    // The version CMake's project() gives, and the licence.
+    QVERIFY2(shown.contains(QStringLiteral(ORVELLE_VERSION_TEXT)), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("MIT")), qPrintable(shown));
+
+    // One tab per licence, each with its full text; the program's own first.
+    const auto* tabs = about.findChild<QTabWidget*>();
+    QVERIFY(tabs != nullptr);
+    QStringList names;
+    for (int i = 0; i < tabs->count(); ++i) {
+        names << tabs->tabText(i);
+        const auto* text = qobject_cast<QPlainTextEdit*>(tabs->widget(i));
+        QVERIFY(text != nullptr);
+        QVERIFY2(text->toPlainText().size() > 500, qPrintable(tabs->tabText(i)));
+    }
+    for (const QString& expected :
+         {QStringLiteral("Orvelle (MIT)"), QStringLiteral("Qt"), QStringLiteral("PCRE2"),
+          QStringLiteral("libjpeg-turbo"), QStringLiteral("SQLite")}) {
+        QVERIFY2(names.contains(expected), qPrintable(names.join(u',')));
+    }
+    QCOMPARE(names.first(), QStringLiteral("Orvelle (MIT)"));
+    QVERIFY(qobject_cast<QPlainTextEdit*>(tabs->widget(0))
+                ->toPlainText()
+                .startsWith(QStringLiteral("MIT License")));
 }
 
 QTEST_MAIN(WindowMenuTest)
