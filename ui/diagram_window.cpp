@@ -4,6 +4,7 @@
 #include "catalogue/diagram_plates_2x.h"
 #include "ui/diagram_window_design.h"
 #include "ui/plate_board.h"
+#include "ui/script_edition.h"
 #include "ui/window_builder.h"
 
 namespace orvelle::ui {
@@ -25,7 +26,7 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QDialog(parent), board_(build(*t
 
 void DiagramWindow::showPlate(int digit) {
     board_.setPlate(catalogue::diagramPlate(digit), catalogue::diagramPlate2x(digit));
-    board_.setAccessibleName(QStringLiteral("模型图示 %1-%1").arg(digit));
+    setInEdition(board_, "accessibleName", QStringLiteral("模型图示 %1-%1").arg(digit));
 }
 
 } // namespace orvelle::ui
