@@ -18,6 +18,17 @@ std::string normalised(std::string_view name) {
     return result;
 }
 
+bool hasSubtag(std::string_view subtags, std::string_view subtag) {
+    for (std::size_t at = subtags.find(subtag); at != std::string_view::npos;
+         at = subtags.find(subtag, at + 1)) {
+        const std::size_t end = at + subtag.size();
+        if (end == subtags.size() || subtags[end] == '_') {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The edition a language name asks for; none for a language other than Chinese.
 std::optional<Script> scriptOf(std::string_view name) {
     const std::string language = normalised(name);
@@ -25,16 +36,13 @@ std::optional<Script> scriptOf(std::string_view name) {
         return std::nullopt;
     }
     const std::string_view subtags = std::string_view(language).substr(2);
-    for (const std::string_view traditional : {"_hant", "_tw", "_hk", "_mo"}) {
-        for (std::size_t at = subtags.find(traditional); at != std::string_view::npos;
-             at = subtags.find(traditional, at + 1)) {
-            const std::size_t end = at + traditional.size();
-            if (end == subtags.size() || subtags[end] == '_') {
-                return Script::Traditional;
-            }
-        }
+    // A script subtag says it outright ("zh-Hans-HK" is Simplified); else the region decides.
+    if (hasSubtag(subtags, "_hans")) {
+        return Script::Simplified;
     }
-    return Script::Simplified;
+    const bool traditional = hasSubtag(subtags, "_hant") || hasSubtag(subtags, "_tw") ||
+                             hasSubtag(subtags, "_hk") || hasSubtag(subtags, "_mo");
+    return traditional ? Script::Traditional : Script::Simplified;
 }
 
 bool isPlainLocale(std::string_view locale) {

@@ -99,6 +99,8 @@ LITERAL = re.compile(
 CHINESE = re.compile(r"[\u3400-\u9fff\uf900-\ufaff]")
 # Object names of controls: names, not anything the user reads.
 CONTROL_NAME = re.compile(r"^(编辑框|按钮|透明标签|图片框|分组框|画板)")
+# The places of Qt's and printf's patterns: %1 to %99, %s, %d, %n.
+PLACE = re.compile(r"%(?:[1-9][0-9]?|[sdn])")
 ESCAPES = {"n": "\n", "r": "\r", "t": "\t", "\\": "\\", '"': '"', "'": "'", "0": "\0"}
 
 
@@ -169,6 +171,13 @@ def main(arguments):
             for text in literals(read(path)):
                 if CHINESE.search(text) and not CONTROL_NAME.match(text):
                     texts.add(text)
+                    # A pattern such as "本元数 %1 的命格分析" reaches the screen with its
+                    # places filled: its pieces between them are looked up too.
+                    texts.update(piece for piece in PLACE.split(text) if CHINESE.search(piece))
+        # A literal that OpenCC's t2s changes holds Traditional characters (a font's Traditional
+        # name, a caption that names both scripts): it is no Simplified source to convert.
+        texts = sorted(texts)
+        texts = [text for text, back in zip(texts, run_opencc("t2s", texts)) if text == back]
         # Sorted by their UTF-8 bytes, the order std::string_view compares in.
         simplified = sorted(texts, key=lambda text: text.encode("utf-8"))
         pairs = list(zip(simplified, convert(simplified, corrections)))
