@@ -12,11 +12,16 @@
 namespace orvelle::ui {
 namespace {
 
+// What a screen reader calls the button and the text of analysis %1.
+QString analysisName() {
+    return QStringLiteral("本元数 %1 的命格分析");
+}
+
 // Builds the window's controls and wires its buttons; returns the text box.
 QPlainTextEdit& build(AnalysisWindow& window) {
     applyWindowDesign(window, kAnalysisWindowDesign);
     connectPickerButtons(window, [&window](int number) { window.showAnalysis(number); });
-    namePickerButtons(window, QStringLiteral("本元数 %1 的命格分析"));
+    namePickerButtons(window, analysisName());
     return requireControl<QPlainTextEdit>(window, kAnalysisTextBox);
 }
 
@@ -32,7 +37,7 @@ void AnalysisWindow::showAnalysis(int number) {
     textBox_.setPlainText(toDisplayText(traditional ? catalogue::traditionalAnalysisText(number)
                                                     : catalogue::analysisText(number)));
     textBox_.moveCursor(QTextCursor::Start);
-    setInEdition(textBox_, "accessibleName", QStringLiteral("本元数 %1 的命格分析").arg(number));
+    setInEdition(textBox_, "accessibleName", analysisName().arg(number));
 }
 
 void AnalysisWindow::changeEvent(QEvent* event) {

@@ -10,11 +10,16 @@
 namespace orvelle::ui {
 namespace {
 
+// What a screen reader calls the button and the plate of digit %1.
+QString plateName() {
+    return QStringLiteral("模型图示 %1-%1");
+}
+
 // Builds the window's controls and wires its buttons; returns the board.
 PlateBoard& build(DiagramWindow& window) {
     applyWindowDesign(window, kDiagramWindowDesign);
     connectPickerButtons(window, [&window](int digit) { window.showPlate(digit); });
-    namePickerButtons(window, QStringLiteral("模型图示 %1-%1"));
+    namePickerButtons(window, plateName());
     return requireControl<PlateBoard>(window, kDiagramBoard);
 }
 
@@ -26,7 +31,7 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QDialog(parent), board_(build(*t
 
 void DiagramWindow::showPlate(int digit) {
     board_.setPlate(catalogue::diagramPlate(digit), catalogue::diagramPlate2x(digit));
-    setInEdition(board_, "accessibleName", QStringLiteral("模型图示 %1-%1").arg(digit));
+    setInEdition(board_, "accessibleName", plateName().arg(digit));
 }
 
 } // namespace orvelle::ui
