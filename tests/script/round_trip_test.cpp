@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -94,8 +96,51 @@ struct TextPair {
     std::string_view traditional;
 };
 
+std::string readFile(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw std::runtime_error(std::string("cannot read ") + path);
+    }
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// What a desktop shows of the program: the desktop entry's zh_CN keys beside their zh_TW and
+// zh_HK keys, and the metainfo's zh_CN texts beside their zh-TW ones, in order.
+std::vector<std::pair<std::string, std::string>> desktopTexts() {
+    static const std::string entry = readFile(ORVELLE_DESKTOP_ENTRY);
+    static const std::string metainfo = readFile(ORVELLE_METAINFO);
+    std::vector<std::pair<std::string, std::string>> pairs;
+    const std::regex simplifiedKey(R"(\n(\w+)\[zh_CN\]=([^\n]*))");
+    for (std::sregex_iterator key(entry.begin(), entry.end(), simplifiedKey), end; key != end;
+         ++key) {
+        for (const char* region : {"zh_TW", "zh_HK"}) {
+            const std::regex traditionalKey("\n" + (*key)[1].str() + "\\[" + region +
+                                            "\\]=([^\n]*)");
+            std::smatch found;
+            pairs.emplace_back((*key)[2].str(),
+                               std::regex_search(entry, found, traditionalKey)
+                                   ? found[1].str()
+                                   : "(no " + (*key)[1].str() + "[" + region + "])");
+        }
+    }
+    const std::regex simplifiedText(R"!(xml:lang="zh_CN">([^<]*)<)!");
+    const std::regex traditionalText(R"!(xml:lang="zh-TW">([^<]*)<)!");
+    std::sregex_iterator traditional(metainfo.begin(), metainfo.end(), traditionalText);
+    for (std::sregex_iterator text(metainfo.begin(), metainfo.end(), simplifiedText), end;
+         text != end; ++text) {
+        pairs.emplace_back((*text)[1].str(),
+                           traditional != end ? (*traditional++)[1].str() : "(no zh-TW text)");
+    }
+    return pairs;
+}
+
 std::vector<TextPair> everyText() {
     std::vector<TextPair> texts;
+    static const auto desktop = desktopTexts();
+    for (const auto& [simplified, traditional] : desktop) {
+        texts.push_back(
+            {"the desktop's \"" + simplified.substr(0, 60) + "\"", simplified, traditional});
+    }
     for (const script::ScriptPair& pair : script::scriptPairs()) {
         texts.push_back({"the string \"" + std::string(pair.simplified.substr(0, 60)) + "\"",
                          pair.simplified, pair.traditional});
