@@ -3,6 +3,8 @@
 // holds no character that OpenCC's own tables give as Simplified-only.
 
 #include "catalogue/analysis_texts.h"
+#include "catalogue/diagram_plates.h"
+#include "catalogue/traditional_diagram_plates.h"
 #include "main_window_fixture.h"
 #include "modal_watcher.h"
 #include "support/opencc_tables.h"
@@ -26,6 +28,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <span>
 
 using namespace orvelle;
 using namespace orvelle::ui;
@@ -98,6 +101,23 @@ QAction& scriptSwitch(const QWidget& window) {
         qFatal("the main window offers no switch between the editions");
     }
     return *action;
+}
+
+// The middle of a plate as the board shows it: at one device pixel per logical pixel, the board's
+// 600 x 424 pixels centred on the picture.
+QImage platePicture(std::span<const unsigned char> jpeg) {
+    const QImage plate =
+        QImage::fromData(QByteArrayView(jpeg.data(), static_cast<qsizetype>(jpeg.size())), "JPEG");
+    const QSize board(600, 424);
+    return plate
+        .copy(QRect(
+            QPoint((plate.width() - board.width()) / 2, (plate.height() - board.height()) / 2),
+            board))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage shownPicture(const QWidget& board) {
+    return const_cast<QWidget&>(board).grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -174,6 +194,9 @@ void ScriptEditionTest::switchingUpdatesOpenWindowsAndSwitchingBackRestoresThem(
     openAllWindows();
     const QStringList before = visibleTexts();
     QAction& action = scriptSwitch(main_.window());
+    const auto& board = requireControl<QWidget>(*diagram_, "画板1");
+    const QImage simplifiedPlate = shownPicture(board);
+    QCOMPARE(simplifiedPlate, platePicture(catalogue::diagramPlate(7)));
 
     action.trigger();
     auto& metal = requireControl<QPushButton>(main_.window(), "按钮_金");
@@ -188,6 +211,7 @@ void ScriptEditionTest::switchingUpdatesOpenWindowsAndSwitchingBackRestoresThem(
     QCOMPARE(text.toPlainText(), toDisplayText(catalogue::traditionalAnalysisText(4)));
     QCOMPARE(text.accessibleName(), QStringLiteral("本元數 4 的命格分析"));
     QCOMPARE(diagram_->windowTitle(), QStringLiteral("模型圖示組合"));
+    QCOMPARE(shownPicture(board), platePicture(catalogue::traditionalDiagramPlate(7)));
     QCOMPARE(action.text(), QStringLiteral("简体/繁體"));
     // The chart the user computed stays as it was.
     QCOMPARE(main_.chartTexts(), test::workedChartTexts());
@@ -196,6 +220,7 @@ void ScriptEditionTest::switchingUpdatesOpenWindowsAndSwitchingBackRestoresThem(
     QCOMPARE(currentScript(), Script::Simplified);
     const QStringList after = visibleTexts();
     QCOMPARE(after, before);
+    QCOMPARE(shownPicture(board), simplifiedPlate);
 
     QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
