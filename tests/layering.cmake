@@ -1,6 +1,6 @@
 # Fails when a source file includes a header that its floor may not see, or reaches a header
-# through "..". The floors: text <- pattern <- engine <- ui, catalogue and script leaves beside them, and
-# the build-time tools below ui. The build gives each library only the headers of the
+# through "..". The floors: text <- pattern <- engine <- ui, catalogue and script leaves beside
+# them, and the build-time tools below ui. The build gives each library only the headers of the
 # libraries it links; this also covers headers that nothing compiles and includes that an
 # include folder of a test or benchmark would let through.
 #   cmake -DSOURCE_DIR=<project> -P tests/layering.cmake
