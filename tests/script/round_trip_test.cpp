@@ -105,7 +105,8 @@ std::string readFile(const char* path) {
 }
 
 // What a desktop shows of the program: the desktop entry's zh_CN keys beside their zh_TW and
-// zh_HK keys, and the metainfo's zh_CN texts beside their zh-TW ones, in order.
+// zh_HK keys, the metainfo's zh_CN texts beside their zh-TW ones, in order, and the installer's
+// Simplified strings beside their Traditional ones.
 std::vector<std::pair<std::string, std::string>> desktopTexts() {
     static const std::string entry = readFile(ORVELLE_DESKTOP_ENTRY);
     static const std::string metainfo = readFile(ORVELLE_METAINFO);
@@ -130,6 +131,18 @@ std::vector<std::pair<std::string, std::string>> desktopTexts() {
          text != end; ++text) {
         pairs.emplace_back((*text)[1].str(),
                            traditional != end ? (*traditional++)[1].str() : "(no zh-TW text)");
+    }
+    // The installer's pages: each Simplified string beside its Traditional one.
+    static const std::string installer = readFile(ORVELLE_INSTALLER_SCRIPT);
+    const std::regex simplifiedString(R"!(LangString (\w+) \$\{LANG_SIMPCHINESE\} "([^"]*)")!");
+    for (std::sregex_iterator text(installer.begin(), installer.end(), simplifiedString), end;
+         text != end; ++text) {
+        const std::regex traditionalString("LangString " + (*text)[1].str() +
+                                           R"!( \$\{LANG_TRADCHINESE\} "([^"]*)")!");
+        std::smatch found;
+        pairs.emplace_back((*text)[2].str(), std::regex_search(installer, found, traditionalString)
+                                                 ? found[1].str()
+                                                 : "(no Traditional " + (*text)[1].str() + ")");
     }
     return pairs;
 }
