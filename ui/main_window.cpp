@@ -11,6 +11,7 @@
 #include "ui/main_window_design.h"
 #include "ui/qt_text.h"
 #include "ui/report_actions.h"
+#include "ui/script_switch_action.h"
 #include "ui/show_reference.h"
 #include "ui/window_builder.h"
 #include "ui/window_menu.h"
@@ -54,9 +55,10 @@ constexpr std::string_view kChartBox = "分组框1";
 
 // The texts this file shows.
 constexpr std::string_view kCopyChart = "复制命盘";
-// The last line names the menu and F1, so that both can be found.
-constexpr std::string_view kBirthdayTip = "八位数字的日期，年月日，如 19851023；按回车推算。\n"
-                                          "右键打开菜单（导出、打印等），F1 看如何看命盘。";
+// The birthday box's tooltip, a line each (the Traditional edition converts it line by line); the
+// last names the menu and F1, so that both can be found.
+constexpr std::string_view kBirthdayTip = "八位数字的日期，年月日，如 19851023；按回车推算。";
+constexpr std::string_view kBirthdayTipMenu = "右键打开菜单（导出、打印等），F1 看如何看命盘。";
 
 template <typename Widget, std::size_t count>
 std::array<Widget*, count> requireControls(const QWidget& window,
@@ -139,6 +141,7 @@ void MainWindow::setUpMenu() {
     chartActions_.append(report);
     menu_->addGroup(MenuGroup::Chart, report);
     menu_->addGroup(MenuGroup::Help, {helpAction(*this)});
+    menu_->addGroup(MenuGroup::Language, {makeScriptSwitchAction(this)});
     menu_->addGroup(MenuGroup::About, aboutActions(*this));
 
     // The edit boxes the user types into keep their edit menu and offer the window's below it.
@@ -151,7 +154,7 @@ void MainWindow::setUpMenu() {
 
 void MainWindow::setUpKeyboardAndScreenReaders() {
     controls_.birthday.setAccessibleName(QStringLiteral("输入日期"));
-    controls_.birthday.setToolTip(QString::fromUtf8(kBirthdayTip));
+    controls_.birthday.setToolTip(toQString(kBirthdayTip) + u'\n' + toQString(kBirthdayTipMenu));
     nameChartFields(controls_.chartFields);
     chartTips_ = new ChartTips(controls_.chartFields, form_, this);
 

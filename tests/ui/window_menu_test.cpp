@@ -36,6 +36,7 @@ namespace {
 const QStringList kEntries = {QStringLiteral("复制命盘"),     QStringLiteral("导出报告…"),
                               QStringLiteral("打印…"),        QStringLiteral("-"),
                               QStringLiteral("如何看命盘"),   QStringLiteral("-"),
+                              QStringLiteral("简体/繁體"),    QStringLiteral("-"),
                               QStringLiteral("关于 Orvelle"), QStringLiteral("关于 Qt")};
 
 QStringList entriesOf(const QMenu& menu) {
@@ -218,7 +219,7 @@ void WindowMenuTest::helpKeyWorksInEveryWindow() {
         QVERIFY(test::whileModalOpen(
             [this, button] { QTest::mouseClick(main_.button(button), Qt::LeftButton); },
             [&shown, &helpShownIn](QWidget& modal) {
-                QTest::qWaitForWindowActive(&modal);
+                QVERIFY(QTest::qWaitForWindowActive(&modal));
                 QTest::keyClick(modal.windowHandle(), Qt::Key_F1);
                 shown = QTest::qWaitFor([&] { return helpShownIn(modal); }, 2000);
             }));
