@@ -36,6 +36,11 @@ QSqlDatabase database(const QString& connection) {
     return QSqlDatabase::database(connection, false);
 }
 
+// Qt binds a null string as SQL NULL; an empty note is an empty text.
+QString notNull(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 qint64 now() {
     return QDateTime::currentMSecsSinceEpoch();
 }
@@ -378,7 +383,7 @@ SaveResult PeopleBook::add(const QString& name, const QString& birthday, const Q
     const qint64 time = now();
     Statement insert(connection_, QStringLiteral("INSERT INTO people (name, birthday, note, "
                                                  "created, changed) VALUES (?, ?, ?, ?, ?)"));
-    if (!insert.run({tidy, birthday, note, time, time})) {
+    if (!insert.run({tidy, birthday, notNull(note), time, time})) {
         return {SaveStatus::Failed, writeFault(insert.error())};
     }
     const qint64 id = insert.query.lastInsertId().toLongLong();
@@ -401,7 +406,7 @@ SaveResult PeopleBook::change(qint64 id, const QString& name, const QString& not
     }
     Statement update(connection_, QStringLiteral("UPDATE people SET name = ?, note = ?, "
                                                  "changed = ? WHERE id = ?"));
-    if (!update.run({tidyName(name), note, now(), id})) {
+    if (!update.run({tidyName(name), notNull(note), now(), id})) {
         return {SaveStatus::Failed, writeFault(update.error())};
     }
     if (update.query.numRowsAffected() != 1) {
@@ -443,7 +448,7 @@ Fault PeopleBook::restore(const Person& person) {
     }
     Statement insert(connection_, QStringLiteral("INSERT INTO people (id, name, birthday, note, "
                                                  "created, changed) VALUES (?, ?, ?, ?, ?, ?)"));
-    if (!insert.run({person.id, person.name, person.birthday, person.note,
+    if (!insert.run({person.id, person.name, person.birthday, notNull(person.note),
                      person.created.toMSecsSinceEpoch(), person.changed.toMSecsSinceEpoch()})) {
         return writeFault(insert.error());
     }
@@ -476,7 +481,7 @@ Fault PeopleBook::addAll(const std::vector<PersonDraft>& drafts, ImportCounts& c
             ++done.duplicates;
             continue;
         }
-        if (!insert.run({tidy, draft.birthday, draft.note, time, time})) {
+        if (!insert.run({tidy, draft.birthday, notNull(draft.note), time, time})) {
             return writeFault(insert.error());
         }
         ++done.added;
