@@ -60,6 +60,7 @@ inline const QString kCsvNotRead = QStringLiteral("无法读取文件 %1：%2");
 inline const QString kCsvNotWritten = QStringLiteral("无法写入文件 %1：%2");
 inline const QString kImportSummary = QStringLiteral("新增 %1 人，重复跳过 %2 人，拒收 %3 行。");
 inline const QString kImportRefusedLine = QStringLiteral("第 %1 行：%2");
+inline const QString kImportMoreRefused = QStringLiteral("……另有 %1 行被拒收。");
 
 // The CSV header, in the order of the columns.
 inline const QString kCsvName = QStringLiteral("姓名");

@@ -5,6 +5,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace orvelle::book {
 namespace {
 
@@ -111,12 +113,18 @@ QByteArray peopleToCsv(std::span<const Person> people) {
     return kUtf8Bom + text.toUtf8();
 }
 
-QString importReport(const ImportCounts& counts, std::span<const RefusedRow> refused) {
+QString importReport(const ImportCounts& counts, std::span<const RefusedRow> refused,
+                     std::size_t listedAtMost) {
     QString report = text::kImportSummary.arg(counts.added)
                          .arg(counts.duplicates)
                          .arg(static_cast<qsizetype>(refused.size()));
-    for (const RefusedRow& row : refused) {
+    const std::size_t listed = std::min(refused.size(), listedAtMost);
+    for (const RefusedRow& row : refused.first(listed)) {
         report += u'\n' + text::kImportRefusedLine.arg(row.line).arg(row.reason);
+    }
+    if (listed < refused.size()) {
+        report +=
+            u'\n' + text::kImportMoreRefused.arg(static_cast<qsizetype>(refused.size() - listed));
     }
     return report;
 }

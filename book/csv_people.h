@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -37,7 +38,9 @@ CsvPeople peopleFromCsv(const QByteArray& bytes);
 // quotes where a field holds a comma, a quote or a line break.
 QByteArray peopleToCsv(std::span<const Person> people);
 
-// The message after an import: the counts, then each refused row with its line and reason.
-QString importReport(const ImportCounts& counts, std::span<const RefusedRow> refused);
+// The message after an import: the counts, then the first refused rows with their lines and
+// reasons, and how many more there are.
+QString importReport(const ImportCounts& counts, std::span<const RefusedRow> refused,
+                     std::size_t listedAtMost = SIZE_MAX);
 
 } // namespace orvelle::book

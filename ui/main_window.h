@@ -14,6 +14,7 @@ class QPushButton;
 namespace orvelle::ui {
 
 class ChartTips;
+class PeopleBookActions;
 
 // The program's one permanent window: the birthday chart and the buttons around it. It computes
 // nothing itself; each click becomes one call.
@@ -22,6 +23,9 @@ class MainWindow final : public QWidget {
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+
+    // The people book's actions, which the window offers as shortcuts and in its menu.
+    PeopleBookActions& peopleBook() { return *peopleBook_; }
 
 protected:
     // Return in the birthday box calculates; the copy key reaches the chart's copy action from
@@ -48,6 +52,7 @@ private:
     void connectActions();
     void setUpChartCopy();
     void setUpKeyboardAndScreenReaders();
+    void setUpPeopleBook();
     void calculate();
     // Brings the tooltips and the copy action up to date with what the fields show.
     void chartChanged();
@@ -56,6 +61,7 @@ private:
     MainWindowForm form_;
     QAction* copyChartAction_ = nullptr;
     ChartTips* chartTips_ = nullptr;
+    PeopleBookActions* peopleBook_ = nullptr;
 };
 
 } // namespace orvelle::ui
