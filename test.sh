@@ -5,18 +5,21 @@
 #   fuzz      short fuzzing runs, ORVELLE_FUZZ_SECONDS per target, 60 by default (build-fuzz/)
 #   windows   the Windows build under Wine (build-windows/); its cross toolchain is built once
 #             and cached on the machine (tools/windows/test-stage.sh)
+# and, named alone for the everyday loop:
+#   quick     the unit and UI tests of the normal build, without the tests labelled soak,
+#             package or e2e: well under a minute of tests once built (build/)
 # Each suite is configured, built and tested with the presets of its name in CMakePresets.json.
 # The exit code is that of the first suite that fails.
-#   ./test.sh [normal|sanitize|fuzz|windows|all]...
+#   ./test.sh [quick|normal|sanitize|fuzz|windows|all]...
 set -uo pipefail
-cd "$(dirname "$0")"
+cd "$(dirname "$0")" || exit
 
 suites=()
 for name in "${@:-all}"; do
     case $name in
-        normal | sanitize | fuzz | windows) suites+=("$name") ;;
+        quick | normal | sanitize | fuzz | windows) suites+=("$name") ;;
         all) suites+=(normal sanitize fuzz windows) ;;
-        *) echo "usage: $0 [normal|sanitize|fuzz|windows|all]..." >&2; exit 2 ;;
+        *) echo "usage: $0 [quick|normal|sanitize|fuzz|windows|all]..." >&2; exit 2 ;;
     esac
 done
 
@@ -41,6 +44,9 @@ jobs=$(nproc)
 status=0
 for suite in "${suites[@]}"; do
     case $suite in
+        quick)
+            echo "== Unit and UI tests (no soak, package or end-to-end tests) =="
+            run_suite quick "$jobs" ;;
         normal)
             echo "== Tests =="
             run_suite normal "$jobs" ;;

@@ -11,11 +11,11 @@
 #include "ui/yahei_font.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QtTest/QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -65,6 +65,15 @@ const QString& bookPath() {
     return path;
 }
 
+// A key pressed and released, as the keyboard delivers it.
+void typeKey(QWidget& widget, char key) {
+    const QString text(QChar::fromLatin1(key));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&widget, &press);
+    QApplication::sendEvent(&widget, &release);
+}
+
 void showFully(PeopleBookWindow& window) {
     window.show();
     window.repaint();
@@ -105,7 +114,7 @@ void BM_FilterKeystroke(benchmark::State& state) {
         window.findEdit().setText(before);
         window.list().viewport()->repaint();
         state.ResumeTiming();
-        QTest::keyClick(&window.findEdit(), key);
+        typeKey(window.findEdit(), key);
         window.list().viewport()->repaint();
     }
     if (window.model().rowCount() == 0 || window.model().rowCount() == kPeople) {

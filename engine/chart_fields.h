@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/chart_table.h"
+#include "engine/form.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +22,6 @@ std::string describeChartField(const ChartFieldInfo& info);
 // by step ("i：日 23 → 2 + 3 = 5"). Empty while the field or one it is computed from is empty,
 // and whenever the rule does not give exactly the value shown (a value typed over by hand), so
 // the explanation never disagrees with what the field shows.
-using FieldReader = std::function<std::string(std::string_view fieldName)>;
 std::optional<std::string> explainChartField(const ChartFieldInfo& info,
                                              const FieldReader& fieldText);
 

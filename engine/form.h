@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,5 +30,13 @@ public:
                                std::optional<std::string_view> caption = std::nullopt,
                                std::optional<OwnerWindow> owner = std::nullopt) = 0;
 };
+
+// A field's text by the field's name: all that the chart's explanations and its text copy read.
+using FieldReader = std::function<std::string(std::string_view fieldName)>;
+
+// The fields of `form`, which must outlive the reader.
+inline FieldReader fieldReaderOf(const Form& form) {
+    return [&form](std::string_view name) { return form.fieldText(name); };
+}
 
 } // namespace orvelle::engine

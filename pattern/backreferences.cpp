@@ -1,5 +1,7 @@
 #include "pattern/backreferences.h"
 
+#include "pattern/utf16.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -9,10 +11,6 @@ namespace {
 
 constexpr int kNoReference = 0;
 constexpr int kUnknownGroup = -1;
-
-bool isDigit(char16_t unit) {
-    return unit >= u'0' && unit <= u'9';
-}
 
 struct Enumeration {
     const pcre2_code* code;

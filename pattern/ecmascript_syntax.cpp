@@ -1,13 +1,11 @@
 #include "pattern/ecmascript_syntax.h"
 
+#include "pattern/utf16.h"
+
 #include <cstddef>
 
 namespace orvelle::pattern {
 namespace {
-
-bool isDigit(char16_t unit) {
-    return unit >= u'0' && unit <= u'9';
-}
 
 // The index just after a quantifier that starts at `at` (*, +, ?, {n}, {n,} or {n,m}), or 0
 // when none starts there. A brace that does not form a quantifier is a literal character.

@@ -94,8 +94,7 @@ bool PatternMatcher::search(std::string_view pattern, std::string_view subjectTe
         // Assigned only once execute returns, so a throw leaves no collection behind.
         matches_ = engine_->execute(subject_);
         if (!matches_) {
-            reportFailure("PatternMatcher::search", "no matches came back: the pattern does not "
-                                                    "compile or the run gave up");
+            reportFailure("PatternMatcher::search", "no matches came back: " + engine_->failure());
         }
         return matches_ != nullptr;
     });
@@ -110,8 +109,15 @@ std::string PatternMatcher::currentPattern() const {
 
 std::string PatternMatcher::replace(std::string_view replacement) const {
     return orOnFailure("PatternMatcher::replace", std::string(), [&] {
-        return engine_ ? engine_->replace(subject_, replacement).value_or(std::string())
-                       : std::string();
+        if (!engine_) {
+            return std::string();
+        }
+        std::optional<std::string> replaced = engine_->replace(subject_, replacement);
+        // A failed search has said why already.
+        if (!replaced && matches_) {
+            reportFailure("PatternMatcher::replace", "nothing replaced: " + engine_->failure());
+        }
+        return std::move(replaced).value_or(std::string());
     });
 }
 

@@ -8,8 +8,10 @@
 #include "pattern/utf16.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace orvelle::pattern {
@@ -63,10 +65,6 @@ int spendStep(pcre2_callout_block* callout, void* budget) {
     return 0;
 }
 
-bool isHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
 // Where the next global search starts: at the end of the match, or one whole character
 // further after an empty match, as JavaScript does, so the search always moves on.
 std::size_t nextSearchStart(std::u16string_view subject, std::size_t searchStart,
@@ -77,6 +75,17 @@ std::size_t nextSearchStart(std::u16string_view subject, std::size_t searchStart
     const std::size_t at = std::max(matchEnd, searchStart);
     const bool surrogatePair = at + 1 < subject.size() && isHighSurrogate(subject[at]);
     return at + (surrogatePair ? 2 : 1);
+}
+
+// PCRE2's own words for an error code, with the code: "missing closing parenthesis (PCRE2 error
+// 114)".
+std::string pcre2Error(int code) {
+    std::array<PCRE2_UCHAR, 256> message{};
+    const int length = pcre2_get_error_message(code, message.data(), message.size());
+    const std::u16string_view text(reinterpret_cast<const char16_t*>(message.data()),
+                                   length > 0 ? static_cast<std::size_t>(length) : 0);
+    return (text.empty() ? std::string("unknown error") : toUtf8(text)) + " (PCRE2 error " +
+           std::to_string(code) + ")";
 }
 
 CharacterRange rangeOf(PCRE2_SIZE begin, PCRE2_SIZE end) {
@@ -102,6 +111,7 @@ public:
     std::shared_ptr<const MatchCollection> execute(std::string_view subject) override;
     std::optional<std::string> replace(std::string_view subject,
                                        std::string_view replacement) override;
+    std::string failure() const override { return failure_; }
 
 private:
     void changeSetting(bool& setting, bool value) {
@@ -113,9 +123,19 @@ private:
     void forgetCompiledPattern() {
         code_.reset();
         compileFailed_ = false;
+        compileFailure_.clear();
     }
-    // Compiles the pattern under the current settings once; false when it does not compile.
+    // Compiles the pattern under the current settings once; false, with compileFailure_ saying
+    // why, when it does not compile.
     bool compile();
+    bool failCompile(std::string cause) {
+        compileFailure_ = std::move(cause);
+        return false;
+    }
+    template <typename Result> Result fail(Result empty, std::string cause) {
+        failure_ = std::move(cause);
+        return empty;
+    }
     Pcre2MatchContext makeMatchContext(StepBudget& budget) const;
 
     bool ignoreCase_ = false;
@@ -124,6 +144,8 @@ private:
     std::string pattern_;
     Pcre2Code code_;
     bool compileFailed_ = false;
+    std::string compileFailure_;
+    std::string failure_;
     int groupCount_ = 0;
     Backreferences backreferences_;
 };
@@ -138,7 +160,7 @@ bool Pcre2Engine::compile() {
     compileFailed_ = true;
     const Pcre2CompileContext context{pcre2_compile_context_create(nullptr)};
     if (!context) {
-        return false;
+        return failCompile("PCRE2 had no memory for a compile context");
     }
     pcre2_set_newline(context.get(), PCRE2_NEWLINE_ANYCRLF);
     pcre2_set_compile_extra_options(context.get(), PCRE2_EXTRA_BAD_ESCAPE_IS_LITERAL);
@@ -152,16 +174,21 @@ bool Pcre2Engine::compile() {
     }
     const std::u16string units = toUtf16(pattern_);
     if (usesSyntaxOutsideEcmaScript(units)) {
-        return false;
+        return failCompile("the pattern uses a construct that JavaScript's syntax does not have");
     }
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
     // char16_t and PCRE2's 16-bit unit have the same size and representation.
     Pcre2Code code{pcre2_compile(reinterpret_cast<PCRE2_SPTR>(units.data()), units.size(), options,
                                  &errorCode, &errorOffset, context.get())};
+    if (!code) {
+        return failCompile("the pattern does not compile at UTF-16 unit " +
+                           std::to_string(errorOffset) + ": " + pcre2Error(errorCode));
+    }
     std::uint32_t captureCount = 0;
-    if (!code || pcre2_pattern_info(code.get(), PCRE2_INFO_CAPTURECOUNT, &captureCount) != 0) {
-        return false;
+    if (const int info = pcre2_pattern_info(code.get(), PCRE2_INFO_CAPTURECOUNT, &captureCount);
+        info != 0) {
+        return failCompile("PCRE2 cannot count the pattern's groups: " + pcre2Error(info));
     }
     groupCount_ = static_cast<int>(captureCount);
     backreferences_ = Backreferences(*code, units);
@@ -182,18 +209,23 @@ Pcre2MatchContext Pcre2Engine::makeMatchContext(StepBudget& budget) const {
 }
 
 std::shared_ptr<const MatchCollection> Pcre2Engine::execute(std::string_view subjectText) {
+    using Empty = std::shared_ptr<const MatchCollection>;
+    failure_.clear();
     if (!compile()) {
-        return nullptr;
+        return fail(Empty(), compileFailure_);
     }
     std::u16string subject = toUtf16(subjectText);
     if (subject.size() > kMaxSubjectUnits) {
-        return nullptr;
+        return fail(Empty(), "the subject is " + std::to_string(subject.size()) +
+                                 " UTF-16 units long, more than the " +
+                                 std::to_string(kMaxSubjectUnits) + " a run takes");
     }
-    StepBudget budget{kBaseStepBudget + kStepBudgetPerUnit * subject.size(), backreferences_};
+    const std::uint64_t stepBudget = kBaseStepBudget + kStepBudgetPerUnit * subject.size();
+    StepBudget budget{stepBudget, backreferences_};
     const Pcre2MatchContext context = makeMatchContext(budget);
     const Pcre2MatchData data{pcre2_match_data_create_from_pattern(code_.get(), nullptr)};
     if (!context || !data) {
-        return nullptr;
+        return fail(Empty(), "PCRE2 had no memory for a match context or its match data");
     }
     const auto units = reinterpret_cast<PCRE2_SPTR>(subject.data());
     const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data.get());
@@ -208,8 +240,15 @@ std::shared_ptr<const MatchCollection> Pcre2Engine::execute(std::string_view sub
         if (result == PCRE2_ERROR_NOMATCH) {
             break;
         }
+        if (result == PCRE2_ERROR_CALLOUT && budget.remaining == 0) {
+            return fail(Empty(), "the run gave up searching from UTF-16 unit " +
+                                     std::to_string(searchStart) + ": its budget of " +
+                                     std::to_string(stepBudget) + " steps ran out (" +
+                                     pcre2Error(result) + ")");
+        }
         if (result <= 0) {
-            return nullptr;
+            return fail(Empty(), "the run gave up searching from UTF-16 unit " +
+                                     std::to_string(searchStart) + ": " + pcre2Error(result));
         }
         const auto setPairs = static_cast<std::size_t>(result);
         for (std::size_t group = 0; group < groupsPerMatch; ++group) {
@@ -231,7 +270,13 @@ std::optional<std::string> Pcre2Engine::replace(std::string_view subject,
     if (!matches) {
         return std::nullopt;
     }
-    return replaceMatches(*matches, replacement);
+    std::optional<std::string> replaced = replaceMatches(*matches, replacement);
+    if (!replaced) {
+        return fail(std::optional<std::string>(),
+                    "the replaced text would be more than 16 Mi UTF-16 units longer than the "
+                    "subject");
+    }
+    return replaced;
 }
 
 } // namespace

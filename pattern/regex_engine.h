@@ -33,6 +33,9 @@ public:
     // than 16 Mi UTF-16 units longer than the subject.
     virtual std::optional<std::string> replace(std::string_view subject,
                                                std::string_view replacement) = 0;
+    // Why the last execute or replace came back empty, for the failure log; empty after a
+    // success.
+    virtual std::string failure() const = 0;
 };
 
 } // namespace orvelle::pattern

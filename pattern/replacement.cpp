@@ -10,10 +10,6 @@
 namespace orvelle::pattern {
 namespace {
 
-bool isDigit(char16_t unit) {
-    return unit >= u'0' && unit <= u'9';
-}
-
 // One piece of a replacement: text written as it is, a capture group (0 the whole match), or
 // the subject before or after the match.
 struct ReplacementPart {

@@ -1,6 +1,8 @@
 # Debian packages the build, the program and the tests need; sourced by every script that
 # installs what is missing (run.sh, test.sh, the Windows and package scripts).
 # shellcheck shell=bash
+# The arrays are read by the scripts that source this file, which shellcheck cannot see from here.
+# shellcheck disable=SC2034
 ORVELLE_BUILD_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev
@@ -18,6 +20,7 @@ ORVELLE_TEST_PACKAGES=(
     qt6-gtk-platformtheme gnome-themes-extra
     dpkg-dev file lintian desktop-file-utils appstream
     faketime diffoscope-minimal
+    shellcheck
 )
 # The Windows stage: MinGW-w64 cross compilers, Wine to run the results, apt-get source's
 # unpacker and Ninja for the cross-built libraries (tools/windows/), a PE resource reader,

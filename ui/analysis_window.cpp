@@ -10,11 +10,16 @@
 namespace orvelle::ui {
 namespace {
 
+// What a screen reader calls the button and the text of analysis %1.
+QString analysisName() {
+    return QStringLiteral("本元数 %1 的命格分析");
+}
+
 // Builds the window's controls and wires its buttons; returns the text box.
 QPlainTextEdit& build(AnalysisWindow& window) {
     applyWindowDesign(window, kAnalysisWindowDesign);
     connectPickerButtons(window, [&window](int number) { window.showAnalysis(number); });
-    namePickerButtons(window, QStringLiteral("本元数 %1 的命格分析"));
+    namePickerButtons(window, analysisName());
     return requireControl<QPlainTextEdit>(window, kAnalysisTextBox);
 }
 
@@ -27,7 +32,7 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QDialog(parent), textBox_(buil
 void AnalysisWindow::showAnalysis(int number) {
     textBox_.setPlainText(toDisplayText(catalogue::analysisText(number)));
     textBox_.moveCursor(QTextCursor::Start);
-    textBox_.setAccessibleName(QStringLiteral("本元数 %1 的命格分析").arg(number));
+    textBox_.setAccessibleName(analysisName().arg(number));
 }
 
 } // namespace orvelle::ui

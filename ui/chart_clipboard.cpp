@@ -14,18 +14,14 @@
 namespace orvelle::ui {
 namespace {
 
-engine::FieldReader readerOf(const engine::Form& form) {
-    return [&form](std::string_view name) { return form.fieldText(name); };
-}
-
 std::optional<std::string> chartTextOf(const engine::Form& form) {
-    return engine::chartText(readerOf(form));
+    return engine::chartText(engine::fieldReaderOf(form));
 }
 
 } // namespace
 
 bool showsWholeChart(const engine::Form& form) {
-    return engine::showsWholeChart(readerOf(form));
+    return engine::showsWholeChart(engine::fieldReaderOf(form));
 }
 
 bool copyChart(const engine::Form& form, QWidget& chartBox) {

@@ -9,11 +9,16 @@
 namespace orvelle::ui {
 namespace {
 
+// What a screen reader calls the button and the plate of digit %1.
+QString plateName() {
+    return QStringLiteral("模型图示 %1-%1");
+}
+
 // Builds the window's controls and wires its buttons; returns the board.
 PlateBoard& build(DiagramWindow& window) {
     applyWindowDesign(window, kDiagramWindowDesign);
     connectPickerButtons(window, [&window](int digit) { window.showPlate(digit); });
-    namePickerButtons(window, QStringLiteral("模型图示 %1-%1"));
+    namePickerButtons(window, plateName());
     return requireControl<PlateBoard>(window, kDiagramBoard);
 }
 
@@ -25,7 +30,7 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QDialog(parent), board_(build(*t
 
 void DiagramWindow::showPlate(int digit) {
     board_.setPlate(catalogue::diagramPlate(digit), catalogue::diagramPlate2x(digit));
-    board_.setAccessibleName(QStringLiteral("模型图示 %1-%1").arg(digit));
+    board_.setAccessibleName(plateName().arg(digit));
 }
 
 } // namespace orvelle::ui

@@ -4,7 +4,7 @@
 #include "engine/field_names.h"
 #include "ui/analysis_window.h"
 #include "ui/chart_clipboard.h"
-#include "ui/chart_fields_ui.h"
+#include "ui/chart_field_tips.h"
 #include "ui/diagram_window.h"
 #include "ui/main_window_design.h"
 #include "ui/people_book_actions.h"
@@ -50,10 +50,6 @@ constexpr std::array<ReferenceButton, 10> kReferenceButtons = {{
 }};
 
 constexpr std::string_view kChartBox = "分组框1";
-
-constexpr std::array<std::string_view, 5> kEditableChartFields = {
-    engine::field::kDayMonthSum, engine::field::kYearSum, engine::field::kRootNumber,
-    engine::field::kOuterP, engine::field::kOuterQ};
 
 template <typename Widget, std::size_t count>
 std::array<Widget*, count> requireControls(const QWidget& window,

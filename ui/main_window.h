@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/main_window_design.h"
 #include "ui/main_window_form.h"
 
 #include <QWidget>
@@ -40,7 +41,7 @@ private:
         QGroupBox& chartBox;
         ChartFieldEdits chartFields;
         // The five chart fields the user may type into; the other thirteen are disabled.
-        std::array<QLineEdit*, 5> editableChartFields;
+        std::array<QLineEdit*, kEditableChartFields.size()> editableChartFields;
         // The ten buttons that show a reference text, row by row from left to right.
         std::array<QPushButton*, 10> referenceButtons;
         QPushButton& diagramButton;

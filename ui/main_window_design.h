@@ -5,6 +5,7 @@
 
 #include <orvelle_version.h>
 
+#include <algorithm>
 #include <array>
 
 // The main window: the chart of one birthday in the shape of a cup on a stem (left), the
@@ -122,5 +123,20 @@ inline constexpr std::string_view kMainWindowTitle = "Orvellev" ORVELLE_VERSION_
 
 inline constexpr WindowDesign kMainWindowDesign{kMainWindowTitle, kMainClientWidth,
                                                 kMainClientHeight, kMainWindowControls};
+
+// Whether the design lets the user type into the chart field of that name.
+constexpr bool isEditableChartField(std::string_view name) {
+    const auto row = std::ranges::find(kMainWindowControls, name, &ControlRow::name);
+    return row != kMainWindowControls.end() && (row->flags & kDisabled) == 0;
+}
+
+// The chart fields the user may type into, those the design leaves enabled, in chart order.
+inline constexpr auto kEditableChartFields = [] {
+    constexpr auto count = static_cast<std::size_t>(
+        std::ranges::count_if(engine::field::kChartFields, isEditableChartField));
+    std::array<std::string_view, count> names{};
+    std::ranges::copy_if(engine::field::kChartFields, names.begin(), isEditableChartField);
+    return names;
+}();
 
 } // namespace orvelle::ui

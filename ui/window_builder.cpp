@@ -1,7 +1,7 @@
 #include "ui/window_builder.h"
 
 #include "ui/caption_frame.h"
-#include "ui/colour_scheme.h"
+#include "ui/desktop_colour_scheme.h"
 #include "ui/multi_line_label.h"
 #include "ui/plate_board.h"
 #include "ui/qt_text.h"

@@ -1,4 +1,5 @@
 #include "catalogue/analysis_texts.h"
+#include "support/analysis_pins.h"
 #include "text_pieces.h"
 
 #include "text/code_page_936.h"
@@ -255,6 +256,21 @@ TEST(AnalysisTexts, NoSentenceRepeatsWithinOrAcrossTexts) {
                     << first->second << ": " << sentence;
             }
         }
+    }
+}
+
+// The layout above is read against the catalogue's own table; the pins were taken from the
+// text files, so a changed character or a text filed under another number shows here.
+TEST(AnalysisTexts, EveryTextHoldsItsPinnedWording) {
+    for (const test::AnalysisPin& pin : test::kAnalysisPins) {
+        const std::string_view text = analysisText(pin.number);
+        const auto lines = splitLines(text);
+        ASSERT_GE(lines.size(), 5u) << "text " << pin.number;
+        EXPECT_EQ(lines[0], pin.heading) << "text " << pin.number;
+        EXPECT_EQ(lines[2], pin.strengths) << "text " << pin.number;
+        EXPECT_EQ(lines[4], pin.weaknesses) << "text " << pin.number;
+        EXPECT_EQ(test::gbkSha256(text), pin.sha256)
+            << "text " << pin.number << " differs from its pinned wording";
     }
 }
 

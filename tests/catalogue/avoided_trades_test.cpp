@@ -4,6 +4,7 @@
 // choose ("不要选"), and the "属X行业" lists name that element's trades.
 #include "catalogue/analysis_texts.h"
 #include "catalogue/reference_texts.h"
+#include "reference_tables.h"
 #include "text_pieces.h"
 #include "tools/plategen/readings.h"
 
@@ -18,44 +19,6 @@
 
 namespace orvelle::catalogue {
 namespace {
-
-using Element = std::string; // one ideograph: 金, 木, 水, 火 or 土
-
-struct Pairing {
-    Element own;
-    Element avoided;
-};
-
-std::string_view between(std::string_view text, std::string_view open, std::string_view close) {
-    const std::size_t start = text.find(open);
-    const std::size_t end = start == std::string_view::npos ? std::string_view::npos
-                                                            : text.find(close, start + open.size());
-    if (end == std::string_view::npos) {
-        throw std::runtime_error("no \"" + std::string(open) + "\" ... \"" + std::string(close) +
-                                 "\" in " + std::string(text));
-    }
-    return text.substr(start + open.size(), end - start - open.size());
-}
-
-// Each line reads like "16(金)：木(顺水推舟)//...   不要选火": the digits before the bracket share
-// the bracketed element and the element after "不要选".
-std::map<int, Pairing> pairingsByNumber() {
-    constexpr std::string_view kAvoid = "不要选";
-    std::map<int, Pairing> byNumber;
-    for (const std::string_view line :
-         splitLines(referenceEntry(ReferenceKey::CareerPairings).body)) {
-        const std::size_t avoid = line.find(kAvoid);
-        if (avoid == std::string_view::npos) {
-            throw std::runtime_error("no \"不要选\" in " + std::string(line));
-        }
-        const Pairing pairing{Element(between(line, "(", ")")),
-                              Element(line.substr(avoid + kAvoid.size()))};
-        for (const char digit : line.substr(0, line.find('('))) {
-            byNumber.emplace(digit - '0', pairing);
-        }
-    }
-    return byNumber;
-}
 
 // The trades of one list, as listed: "属木的行业：包括教师//乐师//...//文艺出版等等" gives 教师,
 // 乐师, ..., 文艺出版. A run of three slashes counts as one separator.

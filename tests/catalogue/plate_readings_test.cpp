@@ -67,5 +67,21 @@ TEST(PlateReadings, MirroredReadingsShareNoClause) {
     }
 }
 
+// Nine readings on one page each speak of another pairing; a clause they share reads as filler.
+TEST(PlateReadings, ReadingsOfOnePlateShareNoClause) {
+    for (const plategen::PlatePage& page : plategen::platePages()) {
+        for (int m = 1; m <= 9; ++m) {
+            for (int k = m + 1; k <= 9; ++k) {
+                const std::string_view run =
+                    longestSharedRun(reading(page.digit, m), reading(page.digit, k));
+                EXPECT_LE(characters(run).size(), kLongestAllowedRun)
+                    << page.digit << "-" << m << " and " << page.digit << "-" << k << " share \""
+                    << run << "\":\n  " << reading(page.digit, m) << "\n  "
+                    << reading(page.digit, k);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace orvelle::catalogue

@@ -12,7 +12,10 @@ work=$(realpath "$work")
 
 (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
 packages=("$work"/package/orvelle_*_amd64.deb)
-[ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || { echo "expected one orvelle_<version>_amd64.deb, found: ${packages[*]}" >&2; exit 1; }
+if [ ${#packages[@]} -ne 1 ] || [ ! -f "${packages[0]}" ]; then
+    echo "expected one orvelle_<version>_amd64.deb, found: ${packages[*]}" >&2
+    exit 1
+fi
 deb=${packages[0]}
 echo "Package: $(basename "$deb")"
 

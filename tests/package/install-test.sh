@@ -10,8 +10,22 @@ build=${1:-build}
 source tools/packages.sh
 tools/ensure-packages.sh "${ORVELLE_BUILD_PACKAGES[@]}" "${ORVELLE_TEST_PACKAGES[@]}"
 
-if dpkg-query -W -f='${Status}' orvelle 2>/dev/null | grep -q 'installed'; then
-    echo "orvelle is installed on this system already; this test would replace it. Remove it first." >&2
+# dpkg's status of orvelle ("want error state", e.g. "install ok installed"), or nothing where
+# dpkg has never heard of it. Compared whole: "installed" alone is also the end of
+# "not-installed" and "half-installed".
+package_status() {
+    dpkg-query -W -f='${Status}' orvelle 2>/dev/null || true
+}
+
+# Absent: unknown to dpkg, or known only as not installed (after an earlier purge).
+is_absent() {
+    [[ $1 == "" || $1 == *" ok not-installed" ]]
+}
+
+status=$(package_status)
+if ! is_absent "$status"; then
+    echo "orvelle is on this system already (dpkg: \"$status\"); this test would replace it." \
+        "Purge it first." >&2
     exit 1
 fi
 
@@ -32,12 +46,17 @@ echo "== Building the package =="
 (cd "$build" && cpack -G DEB -B "$work" >"$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
 deb=$(find "$work" -maxdepth 1 -name 'orvelle_*_amd64.deb')
 [ -f "$deb" ] || { echo "FAILED: no orvelle_<version>_amd64.deb built" >&2; exit 1; }
-echo "$(basename "$deb")"
+basename "$deb"
 dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -e 's|^\./|/|' -e 's|/$||' -e '/^$/d' >"$work/paths.txt"
 
 echo "== apt-get install ./$(basename "$deb") =="
 installed=true
 DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq "$deb"
+status=$(package_status)
+if [[ $status != "install ok installed" ]]; then
+    echo "FAILED: after apt-get install dpkg reports orvelle as \"$status\"" >&2
+    exit 1
+fi
 dpkg-query -W -f='${Status} ${Version}\n' orvelle
 [ -x /usr/bin/orvelle ] || { echo "FAILED: /usr/bin/orvelle was not installed" >&2; exit 1; }
 
@@ -48,8 +67,9 @@ ORVELLE_PROGRAM=/usr/bin/orvelle xvfb-run -a -s "-screen 0 1024x768x24" \
 echo "== apt-get purge orvelle =="
 DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 purge -y -qq orvelle
 installed=false
-if dpkg-query -W -f='${Status}' orvelle 2>/dev/null | grep -qv 'not-installed'; then
-    echo "FAILED: dpkg still knows orvelle: $(dpkg-query -W -f='${Status}' orvelle)" >&2
+status=$(package_status)
+if ! is_absent "$status"; then
+    echo "FAILED: after apt-get purge dpkg reports orvelle as \"$status\"" >&2
     exit 1
 fi
 # Every file of the package is gone; a folder may stay only while another package owns it.

@@ -220,6 +220,7 @@ public:
         failIf("replace");
         return engine_->replace(subject, replacement);
     }
+    std::string failure() const override { return engine_->failure(); }
 
 private:
     void failIf(std::string_view operation) const {

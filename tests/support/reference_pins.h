@@ -1,14 +1,10 @@
 #pragma once
 
 #include "catalogue/reference_texts.h"
-#include "text/code_page_936.h"
-
-#include <QCryptographicHash>
-#include <QString>
+#include "support/gbk_digest.h"
 
 #include <algorithm>
 #include <array>
-#include <string>
 #include <string_view>
 
 // The ten reference entries as their texts were written down, worked out once by hand from
@@ -50,17 +46,6 @@ inline constexpr std::array<ReferencePin, 10> kReferencePins = {{
 
 inline const ReferencePin& referencePin(catalogue::ReferenceKey key) {
     return *std::ranges::find(kReferencePins, key, &ReferencePin::key);
-}
-
-// The SHA-256, in lower-case hex, of the text's code page 936 bytes; `utf8` breaks its lines
-// with CR LF.
-inline std::string gbkSha256(std::string_view utf8) {
-    const std::string bytes = text::toGbk(utf8);
-    return QCryptographicHash::hash(
-               QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
-               QCryptographicHash::Sha256)
-        .toHex()
-        .toStdString();
 }
 
 } // namespace orvelle::test

@@ -72,16 +72,21 @@ check_shortcut() { # LNK_WINDOWS_PATH
 # The program's icon (the same images) and version information naming Orvelle and VERSION.
 check_resources() { # EXE
     local group images strings
-    group=$(wrestool -l --type=14 "$1" | head -n 1 | sed -E 's/ \[.*//')
-    wrestool -x $group "$1" >"$work/group.ico" 2>/dev/null
+    # The first icon group's selectors (--type=14 --name=... --language=...), one word each.
+    read -ra group <<<"$(wrestool -l --type=14 "$1" | head -n 1 | sed -E 's/ \[.*//')"
+    wrestool -x "${group[@]}" "$1" >"$work/group.ico" 2>/dev/null
     images=$(icotool -l "$work/group.ico" 2>&1 | sed -E 's/--index=[0-9]+ //')
-    [ -n "$group" ] && [ "$images" = "$(icotool -l "$icon" | sed -E 's/--index=[0-9]+ //')" ] ||
-        fail "$(basename "$1") does not carry the program's icon: $group"$'\n'"$images"
+    if [ ${#group[@]} -eq 0 ] ||
+        [ "$images" != "$(icotool -l "$icon" | sed -E 's/--index=[0-9]+ //')" ]; then
+        fail "$(basename "$1") does not carry the program's icon: ${group[*]}"$'\n'"$images"
+    fi
     strings=$(wrestool -x --raw --type=16 "$1" | iconv -c -f UTF-16LE -t UTF-8 | tr -c '[:print:]' '\n' |
         grep -E '.{3,}' | tr '\n' '|')
-    grep -q "ProductName|Orvelle|" <<<"$strings" && grep -q "FileVersion|$version|" <<<"$strings" &&
-        grep -q "ProductVersion|$version|" <<<"$strings" ||
+    if ! grep -q "ProductName|Orvelle|" <<<"$strings" ||
+        ! grep -q "FileVersion|$version|" <<<"$strings" ||
+        ! grep -q "ProductVersion|$version|" <<<"$strings"; then
         fail "$(basename "$1")'s version information: $strings"
+    fi
 }
 check_resources "$setup"
 

@@ -6,6 +6,7 @@
 //         Emitted as `inline constexpr char name[]` (a string literal, NUL-terminated).
 // binary: the bytes as they stand, emitted as `inline constexpr unsigned char name[]`.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -99,7 +100,28 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::ofstream file(argv[1], std::ios::binary);
-    file << out.str();
-    return file ? 0 : 1;
+    // Written beside the header and renamed over it, so a build interrupted mid-write leaves the
+    // old header or none, never a truncated one newer than its inputs.
+    const std::filesystem::path header = argv[1];
+    std::filesystem::path partial = header;
+    partial += ".partial";
+    {
+        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+        file << out.str();
+        file.close();
+        if (!file) {
+            std::cerr << "orvelle_embed: cannot write " << partial.string() << "\n";
+            std::filesystem::remove(partial);
+            return 1;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(partial, header, error);
+    if (error) {
+        std::cerr << "orvelle_embed: cannot rename " << partial.string() << " to "
+                  << header.string() << ": " << error.message() << "\n";
+        std::filesystem::remove(partial);
+        return 1;
+    }
+    return 0;
 }

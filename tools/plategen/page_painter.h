@@ -6,6 +6,8 @@
 
 namespace orvelle::plategen {
 
+// The face every plate is drawn in, from Debian's fonts-noto-cjk; the generator refuses to run
+// without it rather than draw in a substitute.
 inline constexpr const char* kPlateFontFamily = "Noto Serif CJK SC";
 
 // Draws the plate as a word-processor page: title, then the labelled readings, with a return

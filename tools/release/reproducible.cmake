@@ -3,11 +3,13 @@
 # through them the Linux build ID), the MinGW linker no link time, and cpack takes every date
 # from SOURCE_DATE_EPOCH (tools/release/source-date-epoch.cmake). Sorted file lists do the rest.
 
-# The later map is tried first, so a build folder inside the source tree maps as a build folder.
-add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
-                    -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
+# Every project target links orvelle_reproducible (through orvelle_build_options). The later map
+# is tried first, so a build folder inside the source tree maps as a build folder.
+add_library(orvelle_reproducible INTERFACE)
+target_compile_options(orvelle_reproducible INTERFACE
+    -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
 if(MINGW)
-    add_link_options(-Wl,--no-insert-timestamp)
+    target_link_options(orvelle_reproducible INTERFACE -Wl,--no-insert-timestamp)
 endif()
 
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-project-config.cmake)

@@ -71,7 +71,10 @@ for folder in "${paths[@]}"; do
 done
 export WINEPATH=$winepath
 export QT_FORCE_STDERR_LOGGING=1
-[ -z "$fonts" ] || export QT_QPA_FONTDIR="$(windows_path "$fonts")"
+if [ -n "$fonts" ]; then
+    QT_QPA_FONTDIR=$(windows_path "$fonts")
+    export QT_QPA_FONTDIR
+fi
 while IFS='=' read -r name _; do
     case $name in QT_*) export "WINE$name=${!name}" ;; esac
 done < <(env)

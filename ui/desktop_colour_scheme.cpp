@@ -1,4 +1,4 @@
-#include "ui/colour_scheme.h"
+#include "ui/desktop_colour_scheme.h"
 
 #include "ui/analysis_window_design.h"
 #include "ui/diagram_window_design.h"

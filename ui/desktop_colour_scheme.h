@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/colour_schemes.h"
+#include "ui/scheme_colours.h"
 #include "ui/window_design.h"
 
 #include <span>

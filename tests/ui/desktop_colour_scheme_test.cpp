@@ -208,4 +208,4 @@ void ColourSchemeTest::aLightSchemeBringsBackTheLightDesign() {
 }
 
 QTEST_MAIN(ColourSchemeTest)
-#include "colour_scheme_test.moc"
+#include "desktop_colour_scheme_test.moc"

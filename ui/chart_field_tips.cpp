@@ -1,4 +1,4 @@
-#include "ui/chart_fields_ui.h"
+#include "ui/chart_field_tips.h"
 
 #include "engine/chart_fields.h"
 #include "ui/qt_text.h"
@@ -55,9 +55,7 @@ void ChartTips::accessibilityActiveChanged(bool active) {
 }
 
 void ChartTips::refresh() {
-    const engine::FieldReader read = [this](std::string_view name) {
-        return form_.fieldText(name);
-    };
+    const engine::FieldReader read = engine::fieldReaderOf(form_);
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const engine::ChartFieldInfo& info = engine::kChartFieldInfo[i];
         std::string tip = engine::describeChartField(info);
