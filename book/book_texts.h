@@ -72,5 +72,7 @@ inline const QString kColumnName = QStringLiteral("姓名");
 inline const QString kColumnBirthday = QStringLiteral("生日");
 inline const QString kColumnRootNumber = QStringLiteral("本元数");
 inline const QString kColumnNote = QStringLiteral("备注");
+// What a screen reader says for an empty note, where it would otherwise say nothing.
+inline const QString kNoNote = QStringLiteral("无备注");
 
 } // namespace orvelle::book::text

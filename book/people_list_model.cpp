@@ -118,6 +118,10 @@ QVariant PeopleListModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::EditRole) {
         return index.column() == NoteColumn ? entry.person.note : data(index, Qt::DisplayRole);
     }
+    if (role == Qt::AccessibleTextRole) {
+        const QVariant shown = data(index, Qt::DisplayRole);
+        return shown.toString().isEmpty() ? text::kNoNote : shown;
+    }
     if (role == Qt::ToolTipRole && index.column() == NoteColumn && !entry.person.note.isEmpty()) {
         return entry.person.note;
     }
