@@ -90,6 +90,7 @@ TEST(BadBookFile, EachDamagedFileIsMovedAsideByteForByteAndANewBookStarts) {
         EXPECT_TRUE(people.empty());
         const std::optional<QString> notice = book.takeNotice();
         ASSERT_TRUE(notice);
+        ::testing::Test::RecordProperty(damaged.what, notice->toStdString());
         EXPECT_TRUE(notice->startsWith(damaged.noticeStart)) << notice->toStdString();
 
         const QStringList aside =
@@ -137,6 +138,7 @@ TEST(BadBookFile, AFolderThatCannotBeMadeIsNamedWithTheReason) {
     PeopleBook book(path);
     const SaveResult result =
         book.add(QStringLiteral("张三"), QStringLiteral("19851023"), {}, OnDuplicate::Ask);
+    RecordProperty("message", result.message.toStdString());
     EXPECT_EQ(result.status, SaveStatus::Failed);
     EXPECT_TRUE(result.message.startsWith(
         messageStart(text::kFolderNotCreated) +
@@ -193,6 +195,7 @@ TEST_F(BadBookPlace, AReadOnlyFileIsNamedAndLeftAlone) {
     PeopleBook book(path);
     const SaveResult result =
         book.add(QStringLiteral("张三"), QStringLiteral("19851023"), {}, OnDuplicate::Ask);
+    RecordProperty("message", result.message.toStdString());
     EXPECT_EQ(result.status, SaveStatus::Failed);
     EXPECT_TRUE(result.message.contains(QDir::toNativeSeparators(path)));
     EXPECT_TRUE(result.message.contains(text::kReasonReadOnly)) << result.message.toStdString();
@@ -216,6 +219,7 @@ TEST_F(BadBookPlace, AReadOnlyFolderIsNamedWithTheReason) {
     PeopleBook newBook(fresh);
     const SaveResult first =
         newBook.add(QStringLiteral("张三"), QStringLiteral("19851023"), {}, OnDuplicate::Ask);
+    RecordProperty("no folder yet", first.message.toStdString());
     EXPECT_EQ(first.status, SaveStatus::Failed);
     EXPECT_TRUE(first.message.startsWith(messageStart(text::kFolderNotCreated) + place +
                                          QStringLiteral("/new")))
@@ -227,6 +231,7 @@ TEST_F(BadBookPlace, AReadOnlyFolderIsNamedWithTheReason) {
     PeopleBook oldBook(existing);
     const SaveResult second =
         oldBook.add(QStringLiteral("张三"), QStringLiteral("19851023"), {}, OnDuplicate::Ask);
+    RecordProperty("book there", second.message.toStdString());
     EXPECT_EQ(second.status, SaveStatus::Failed);
     EXPECT_TRUE(second.message.contains(existing)) << second.message.toStdString();
     EXPECT_FALSE(oldBook.takeNotice());
@@ -255,6 +260,8 @@ TEST_F(BadBookPlace, AFullDiskRefusesTheSaveAndLosesNothingSavedBefore) {
         }
     }
     ASSERT_EQ(failure.status, SaveStatus::Failed) << "the disk never filled";
+    RecordProperty("message", failure.message.toStdString());
+    RecordProperty("saved before the disk was full", static_cast<int>(saved.size()));
     EXPECT_TRUE(failure.message.contains(path));
     EXPECT_TRUE(failure.message.contains(text::kReasonDiskFull)) << failure.message.toStdString();
     ASSERT_FALSE(saved.empty());
