@@ -212,27 +212,25 @@ PeopleBook::Verdict PeopleBook::connect(QString& reason) {
     if (!pragmaValue(connection_, QStringLiteral("busy_timeout = %1").arg(kBusyTimeoutMs), error)) {
         return refuseOrDamaged();
     }
-    const auto applicationId = pragmaValue(connection_, QStringLiteral("application_id"), error);
-    const auto version = applicationId
-                             ? pragmaValue(connection_, QStringLiteral("user_version"), error)
-                             : std::nullopt;
-    if (!version) {
+    // One statement, so one snapshot: read one by one, another copy creating the book could
+    // commit in between, and its new book would look like another program's database.
+    QSqlQuery header(database(connection_));
+    if (!header.exec(QStringLiteral("SELECT (SELECT application_id FROM pragma_application_id),"
+                                    " (SELECT user_version FROM pragma_user_version),"
+                                    " (SELECT count(*) FROM sqlite_master)")) ||
+        !header.next()) {
+        error = header.lastError();
         return refuseOrDamaged();
     }
-    QSqlQuery countObjects(database(connection_));
-    if (!countObjects.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) ||
-        !countObjects.next()) {
-        error = countObjects.lastError();
-        return refuseOrDamaged();
-    }
-    const bool empty = countObjects.value(0).toInt() == 0;
-    countObjects.finish();
-    const bool ours = applicationId->toInt() == kApplicationId;
-    if (!ours && !(empty && version->toInt() == 0 && applicationId->toInt() == 0)) {
+    const int applicationId = header.value(0).toInt();
+    const int version = header.value(1).toInt();
+    const bool empty = header.value(2).toInt() == 0;
+    header.finish();
+    if (applicationId != kApplicationId && !(empty && version == 0 && applicationId == 0)) {
         return Verdict::Foreign;
     }
-    if (version->toInt() > kSchemaVersion) {
-        reason = text::kNewerVersion.arg(shownPath).arg(version->toInt()).arg(kSchemaVersion);
+    if (version > kSchemaVersion) {
+        reason = text::kNewerVersion.arg(shownPath).arg(version).arg(kSchemaVersion);
         return Verdict::Refused;
     }
 

@@ -24,6 +24,8 @@ PeopleBookWindow::PeopleBookWindow(book::PeopleBook& book, ChartDate chartDate, 
     setObjectName(QStringLiteral("peopleBookWindow"));
     setWindowTitle(book_text::kBookTitle);
     setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the main window still ends the program while the book is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     find_->setObjectName(QStringLiteral("findPerson"));
     find_->setPlaceholderText(book_text::kFindPlaceholder);

@@ -1,7 +1,9 @@
 #include "book/people_book.h"
 #include "book_files.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
@@ -122,6 +124,29 @@ TEST(ProcessSafety, TwoCopiesSavingAtOnceKeepEverything) {
         EXPECT_TRUE(names.contains(QStringLiteral("乙%1").arg(i)));
     }
     EXPECT_EQ(integrityOf(path), QStringLiteral("ok"));
+}
+
+// The first save of two copies started together: both find no book, and the one that comes
+// second must take the other's new book for what it is, never for a foreign file to move aside.
+TEST(ProcessSafety, TwoCopiesCreatingTheBookAtOnceKeepEverything) {
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Orvelle/people.sqlite"));
+        QProcess first;
+        QProcess second;
+        first.start(QStringLiteral(ORVELLE_SAVE_LOOP),
+                    {path, QStringLiteral("甲"), QStringLiteral("10")});
+        second.start(QStringLiteral(ORVELLE_SAVE_LOOP),
+                     {path, QStringLiteral("乙"), QStringLiteral("10")});
+        for (QProcess* copy : {&first, &second}) {
+            ASSERT_TRUE(copy->waitForFinished(60000));
+            EXPECT_EQ(copy->exitCode(), 0) << copy->readAllStandardError().toStdString();
+        }
+        EXPECT_EQ(namesInBook(path).size(), 20);
+        EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("*damaged*")}),
+                  QStringList());
+    }
 }
 
 } // namespace
