@@ -1,6 +1,7 @@
 """The people book used as a person uses it, on the real program in a private session with
 the accessibility bus: chart a date, save it with Ctrl+S under a name, close the program; start
-it again, open the book with Ctrl+O, find the person by typing and chart them with Enter. On the
+it again, open the book with Ctrl+O, find the person by typing and chart them with Enter, and
+close the main window with the book still open, which ends the program with exit code 0. On the
 way, the book's window is read as a screen reader reads it: its list and buttons have names.
 
 Nothing is written before the first save: the program's data folder (XDG_DATA_HOME, a fresh
@@ -79,8 +80,7 @@ def find_and_chart(program, user, main_window, x_main, checks):
     settle(lambda: all(text_of(field) != "" for field in fields.values()))
     shown = {letter: text_of(field) for letter, field in fields.items()}
     checks.expect(shown == WORKED_CHART, f"the chart charted from the book reads {shown}")
-    user.close(x_book)
-    program.wait_for("the book window to close", lambda: program.windows() == [main_window])
+    # The book window stays open: closing the main window must still end the program.
 
 
 def run_once(executable, user, checks, step):

@@ -17,7 +17,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -230,14 +229,6 @@ private slots:
         QCOMPARE(stored().size(), 3U);
         QVERIFY(std::ranges::any_of(stored(),
                                     [&](const book::Person& p) { return p.name == deleted; }));
-    }
-
-    void closingTheMainWindowEndsTheProgramWithTheBookOpen() {
-        orvelle::ui::PeopleBookWindow& book = window_->peopleBook().openBook();
-        QVERIFY(QTest::qWaitForWindowExposed(&book));
-        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-        window_->close();
-        QCOMPARE(lastClosed.size(), 1);
     }
 
     void importAndExportReport() {
