@@ -21,4 +21,10 @@ extern const std::array<std::string_view, 9> AnalysisTexts;
 // The analysis for main number n; an empty text for any n outside 1 to 9.
 std::string_view analysisText(int n);
 
+// The same nine analyses in Traditional Chinese, made from the texts above during the build.
+extern const std::array<std::string_view, 9> TraditionalAnalysisTexts;
+
+// The Traditional analysis for main number n; an empty text for any n outside 1 to 9.
+std::string_view traditionalAnalysisText(int n);
+
 } // namespace orvelle::catalogue

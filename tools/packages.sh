@@ -8,9 +8,10 @@ ORVELLE_BUILD_PACKAGES=(
     qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite libgl-dev
     libpcre2-dev libjpeg62-turbo-dev
     fonts-noto-cjk
+    python3 opencc
 )
 ORVELLE_TEST_PACKAGES=(
-    libgtest-dev
+    libgtest-dev libopencc-dev
     xvfb xauth
     binutils-mingw-w64-i686 cpp libx11-dev
     clang libclang-rt-14-dev
@@ -33,4 +34,5 @@ ORVELLE_WINDOWS_PACKAGES=(
     icoutils zip unzip
     xvfb xauth fonts-noto-cjk fonts-dejavu-core
     nsis locales faketime diffoscope-minimal
+    python3 opencc
 )

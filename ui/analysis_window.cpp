@@ -3,8 +3,10 @@
 #include "catalogue/analysis_texts.h"
 #include "ui/analysis_window_design.h"
 #include "ui/qt_text.h"
+#include "ui/script_edition.h"
 #include "ui/window_builder.h"
 
+#include <QEvent>
 #include <QPlainTextEdit>
 
 namespace orvelle::ui {
@@ -30,9 +32,19 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QDialog(parent), textBox_(buil
 }
 
 void AnalysisWindow::showAnalysis(int number) {
-    textBox_.setPlainText(toDisplayText(catalogue::analysisText(number)));
+    number_ = number;
+    const bool traditional = currentScript() == Script::Traditional;
+    textBox_.setPlainText(toDisplayText(traditional ? catalogue::traditionalAnalysisText(number)
+                                                    : catalogue::analysisText(number)));
     textBox_.moveCursor(QTextCursor::Start);
-    textBox_.setAccessibleName(analysisName().arg(number));
+    setInEdition(textBox_, "accessibleName", analysisName().arg(number));
+}
+
+void AnalysisWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        showAnalysis(number_);
+    }
+    QDialog::changeEvent(event);
 }
 
 } // namespace orvelle::ui

@@ -18,8 +18,13 @@ public:
     // Replaces the whole text, whatever the user typed, and shows it from its beginning.
     void showAnalysis(int number);
 
+protected:
+    // A switch of the edition shows the same analysis in the other script.
+    void changeEvent(QEvent* event) override;
+
 private:
     QPlainTextEdit& textBox_;
+    int number_ = 1;
 };
 
 } // namespace orvelle::ui

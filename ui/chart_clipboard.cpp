@@ -2,6 +2,7 @@
 
 #include "engine/chart_text.h"
 #include "ui/qt_text.h"
+#include "ui/script_edition.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -30,7 +31,7 @@ bool copyChart(const engine::Form& form, QWidget& chartBox) {
         return false;
     }
     auto data = std::make_unique<QMimeData>();
-    data->setText(toQString(*text));
+    data->setText(inEdition(std::string_view(*text)));
     // grab() renders at the device pixel ratio of the screen the box is on.
     data->setImageData(chartBox.grab().toImage());
     // The clipboard takes ownership of the data.

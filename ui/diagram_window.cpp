@@ -2,9 +2,13 @@
 
 #include "catalogue/diagram_plates.h"
 #include "catalogue/diagram_plates_2x.h"
+#include "catalogue/traditional_diagram_plates.h"
 #include "ui/diagram_window_design.h"
 #include "ui/plate_board.h"
+#include "ui/script_edition.h"
 #include "ui/window_builder.h"
+
+#include <QEvent>
 
 namespace orvelle::ui {
 namespace {
@@ -29,8 +33,23 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QDialog(parent), board_(build(*t
 }
 
 void DiagramWindow::showPlate(int digit) {
-    board_.setPlate(catalogue::diagramPlate(digit), catalogue::diagramPlate2x(digit));
-    board_.setAccessibleName(plateName().arg(digit));
+    digit_ = digit;
+    // The board decodes a plate only when it paints it, so the other edition's plates cost
+    // nothing until they are shown.
+    if (currentScript() == Script::Traditional) {
+        board_.setPlate(catalogue::traditionalDiagramPlate(digit),
+                        catalogue::traditionalDiagramPlate2x(digit));
+    } else {
+        board_.setPlate(catalogue::diagramPlate(digit), catalogue::diagramPlate2x(digit));
+    }
+    setInEdition(board_, "accessibleName", plateName().arg(digit));
+}
+
+void DiagramWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        showPlate(digit_);
+    }
+    QDialog::changeEvent(event);
 }
 
 } // namespace orvelle::ui

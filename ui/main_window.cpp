@@ -9,6 +9,7 @@
 #include "ui/main_window_design.h"
 #include "ui/people_book_actions.h"
 #include "ui/qt_text.h"
+#include "ui/script_switch_action.h"
 #include "ui/show_reference.h"
 #include "ui/window_builder.h"
 
@@ -129,6 +130,10 @@ void MainWindow::setUpChartCopy() {
     // own edit menu and offer it below.
     chartBox.setContextMenuPolicy(Qt::ActionsContextMenu);
     chartBox.addAction(copyChartAction_);
+
+    // Right-clicking the rest of the window offers the switch between the two editions.
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    addAction(makeScriptSwitchAction(this));
     for (QLineEdit* editable : controls_.editableChartFields) {
         QLineEdit& edit = *editable;
         edit.installEventFilter(this);

@@ -1,5 +1,7 @@
 #include "ui/message_dialog.h"
 
+#include "ui/script_edition.h"
+
 #include "engine/form.h"
 
 #include <QDialogButtonBox>
@@ -57,8 +59,10 @@ QString breakBetweenItems(const QFontMetrics& metrics, const QString& list, int 
 } // namespace
 
 MessageDialog::MessageDialog(const QString& message, const QString& caption)
-    : message_(message), text_(new QLabel(this)), buttons_(new QDialogButtonBox(this)) {
-    setWindowTitle(caption);
+    : message_(inEdition(message)), text_(new QLabel(this)), buttons_(new QDialogButtonBox(this)) {
+    // Converted whole here, before the lines are fitted; the edition's watcher keeps away.
+    markAsInEdition(*this);
+    setWindowTitle(inEdition(caption));
     setWindowModality(Qt::ApplicationModal);
 
     // Plain text, so line breaks show as breaks and nothing is read as markup.

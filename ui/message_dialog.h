@@ -8,7 +8,8 @@ class QLabel;
 
 namespace orvelle::ui {
 
-// A message with one OK button and no icon, titled by its caption. It has no owner and is
+// A message with one OK button and no icon, titled by its caption. Message and caption are
+// given in Simplified; the dialog shows them in the edition shown now. It has no owner and is
 // application-modal: no other window of the program takes input until it is closed.
 //
 // Lines are kept whole wherever the longest fits in a readable width, so the space-aligned
@@ -24,7 +25,8 @@ public:
 
     MessageDialog(const QString& message, const QString& caption);
 
-    // The message as given, before any line breaks the dialog added to fit it.
+    // The message as given, in the edition shown (ui/script_edition.h), before any line breaks
+    // the dialog added to fit it.
     QString message() const { return message_; }
 
 private:

@@ -1,6 +1,7 @@
 #include "ui/people_book_window.h"
 
 #include "ui/people_book_texts.h"
+#include "ui/script_edition.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -125,8 +126,9 @@ void PeopleBookWindow::warn(const QString& message) {
 void PeopleBookWindow::updateCount() {
     const int shown = model_.rowCount();
     const int total = model_.total();
-    count_->setText(shown == total ? book_text::kCountAll.arg(total)
-                                   : book_text::kCountShown.arg(shown).arg(total));
+    // Set while the window is shown, so in the edition shown now.
+    count_->setText(shown == total ? inEdition(book_text::kCountAll).arg(total)
+                                   : inEdition(book_text::kCountShown).arg(shown).arg(total));
     chart_->setEnabled(shown > 0);
     delete_->setEnabled(shown > 0);
 }

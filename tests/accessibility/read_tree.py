@@ -33,11 +33,22 @@ CUP_ROWS = [["ab", "cd", "ef", "gh"], ["i", "j", "k", "l"], ["m", "n"],
 WORKED_CHART = {"ab": "23", "cd": "10", "ef": "19", "gh": "85", "i": "5", "j": "1", "k": "1",
                 "l": "4", "m": "6", "n": "5", "o": "2", "s": "2", "t": "7", "u": "6", "v": "9",
                 "p": "7", "q": "8", "r": "6"}
-BIRTHDAY_BOX_NAME = "输入日期"
+# The edition the program is expected to speak in, from the locale the test starts it in:
+# ORVELLE_EXPECT_EDITION=traditional (zh_TW, zh_HK) or simplified (everything else, the default).
+TRADITIONAL = os.environ.get("ORVELLE_EXPECT_EDITION", "simplified") == "traditional"
+BIRTHDAY_BOX_NAME = "輸入日期" if TRADITIONAL else "输入日期"
 # A window is named by its title without the title's trailing spaces: the main window's title
 # is "Orvellev" and the major and minor version, then five spaces. The other two windows open
 # from the buttons of these captions.
-WINDOW_NAME_BEHIND_BUTTON = {"本元数命格": "本元数命格分析", "模型图示组合": "模型图示组合"}
+WINDOW_NAME_BEHIND_BUTTON = (
+    {"本元數命格": "本元數命格分析", "模型圖示組合": "模型圖示組合"} if TRADITIONAL
+    else {"本元数命格": "本元数命格分析", "模型图示组合": "模型图示组合"})
+# Button captions of the main window in the edition expected, and the same in the other one,
+# which must not be heard.
+EDITION_BUTTONS = ["屬金行業", "五行相生相剋", "五行對應的疾病", "n母體基因(1-9)"]
+OTHER_EDITION_BUTTONS = ["属金行业", "五行相生相克", "五行对应的疾病", "n母体基因(1-9)"]
+if not TRADITIONAL:
+    EDITION_BUTTONS, OTHER_EDITION_BUTTONS = OTHER_EDITION_BUTTONS, EDITION_BUTTONS
 # Edit boxes whose tops lie this close belong to one row of the cup.
 ROW_TOLERANCE = 12
 
@@ -133,6 +144,16 @@ def check_focusable_controls_named(window, checks):
     for control in focusable:
         checks.expect(control.name.strip() != "",
                       f"focusable control without a name: {describe(control)}")
+
+
+def check_edition(window, checks):
+    """The main window's buttons speak the edition the locale asks for, and only it."""
+    names = {item.name for item in descendants(
+        window, lambda item: item.getRole() == pyatspi.ROLE_PUSH_BUTTON)}
+    missing = [name for name in EDITION_BUTTONS if name not in names]
+    other = [name for name in OTHER_EDITION_BUTTONS if name in names]
+    checks.expect(not missing and not other,
+                  f"buttons missing {missing} and of the other edition {other}")
 
 
 def check_edit_box_names(birthday_box, fields, checks):
@@ -276,6 +297,7 @@ def main(executable, version_header):
         window, x_window = program.wait_for_window("the main window")
         check_window_name(window, main_window_name(version_header), checks)
         check_focusable_controls_named(window, checks)
+        check_edition(window, checks)
         birthday_box, fields = find_edit_boxes(window)
         check_edit_box_names(birthday_box, fields, checks)
         type_worked_date(user, x_window, birthday_box, fields, checks)

@@ -8,7 +8,9 @@
 // Each scale factor needs its own QApplication, so the tool runs itself once per factor and
 // scheme: orvelle_screenshot_tool <output folder> <scale factor> [dark]. The dark scheme is
 // GNOME's Adwaita dark palette, set as the platform theme sets it; those pictures are named
-// name_dark@<scale>x.png.
+// name_dark@<scale>x.png. Every picture is taken in the Traditional edition too
+// (orvelle_screenshot_tool <output folder> <scale factor> [dark] traditional), named
+// name_hant@<scale>x.png and name_hant_dark@<scale>x.png.
 
 #include "catalogue/reference_texts.h"
 #include "dark_palette.h"
@@ -19,6 +21,7 @@
 #include "ui/main_window_design.h"
 #include "ui/message_dialog.h"
 #include "ui/qt_text.h"
+#include "ui/script_edition.h"
 #include "ui/window_builder.h"
 #include "ui/window_design.h"
 #include "ui/yahei_font.h"
@@ -37,7 +40,8 @@ namespace {
 
 using namespace orvelle::ui;
 
-// Added to each picture's name: "_dark" under the dark scheme.
+// Added to each picture's name: "_hant" in the Traditional edition, "_dark" under the dark
+// scheme.
 QString suffix;
 
 bool save(QWidget& window, const QDir& folder, const QString& name, const QString& scale) {
@@ -50,13 +54,18 @@ bool save(QWidget& window, const QDir& folder, const QString& name, const QStrin
     return saved;
 }
 
-int takeScreenshots(int argc, char* argv[], const QDir& folder, const QString& scale, bool dark) {
+int takeScreenshots(int argc, char* argv[], const QDir& folder, const QString& scale, bool dark,
+                    bool traditional) {
     QApplication::setApplicationName(QStringLiteral("Orvelle"));
     QApplication application(argc, argv);
     orvelle::ui::installApplicationFont();
+    if (traditional) {
+        switchScript(Script::Traditional);
+        suffix = QStringLiteral("_hant");
+    }
     if (dark) {
         QApplication::setPalette(orvelle::test::adwaitaDark());
-        suffix = QStringLiteral("_dark");
+        suffix += QStringLiteral("_dark");
     }
     bool saved = true;
 
@@ -90,9 +99,17 @@ int takeScreenshots(int argc, char* argv[], const QDir& folder, const QString& s
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc == 3 || (argc == 4 && qstrcmp(argv[3], "dark") == 0)) {
-        return takeScreenshots(argc, argv, QDir(QString::fromLocal8Bit(argv[1])),
-                               QString::fromLocal8Bit(argv[2]), argc == 4);
+    if (argc >= 3) {
+        bool dark = false;
+        bool traditional = false;
+        for (int i = 3; i < argc; ++i) {
+            dark = dark || qstrcmp(argv[i], "dark") == 0;
+            traditional = traditional || qstrcmp(argv[i], "traditional") == 0;
+        }
+        if (argc - 3 == int{dark} + int{traditional}) {
+            return takeScreenshots(argc, argv, QDir(QString::fromLocal8Bit(argv[1])),
+                                   QString::fromLocal8Bit(argv[2]), dark, traditional);
+        }
     }
     if (argc != 2) {
         QTextStream(stderr) << "usage: orvelle_screenshot_tool <output folder>\n";
@@ -106,24 +123,29 @@ int main(int argc, char* argv[]) {
         const char* scale;
         bool dark;
     };
-    for (const auto& [scale, dark] :
-         {Run{"1", false}, Run{"1.5", false}, Run{"2", false}, Run{"1", true}, Run{"2", true}}) {
-        QProcess worker;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
-        if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM"))) {
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const bool traditional : {false, true}) {
+        for (const auto& [scale, dark] : {Run{"1", false}, Run{"1.5", false}, Run{"2", false},
+                                          Run{"1", true}, Run{"2", true}}) {
+            QProcess worker;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+            if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM"))) {
+                environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            }
+            worker.setProcessEnvironment(environment);
+            worker.setProcessChannelMode(QProcess::ForwardedChannels);
+            QStringList arguments{folder, QString::fromLatin1(scale)};
+            if (dark) {
+                arguments << QStringLiteral("dark");
+            }
+            if (traditional) {
+                arguments << QStringLiteral("traditional");
+            }
+            worker.start(QCoreApplication::applicationFilePath(), arguments);
+            const bool ran =
+                worker.waitForFinished(60000) && worker.exitStatus() == QProcess::NormalExit;
+            failures += ran && worker.exitCode() == 0 ? 0 : 1;
         }
-        worker.setProcessEnvironment(environment);
-        worker.setProcessChannelMode(QProcess::ForwardedChannels);
-        QStringList arguments{folder, QString::fromLatin1(scale)};
-        if (dark) {
-            arguments << QStringLiteral("dark");
-        }
-        worker.start(QCoreApplication::applicationFilePath(), arguments);
-        const bool ran =
-            worker.waitForFinished(60000) && worker.exitStatus() == QProcess::NormalExit;
-        failures += ran && worker.exitCode() == 0 ? 0 : 1;
     }
     return failures == 0 ? 0 : 1;
 }

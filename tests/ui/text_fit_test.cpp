@@ -2,7 +2,7 @@
 // or button, and the widest value an edit box can be given, fits inside its control, measured
 // with the fonts the program draws with, set at the size the scale gives them in device pixels
 // (where hinting rounds each advance to whole pixels, a text at 1.5 is not simply 1.5 times as
-// wide as at 1).
+// wide as at 1). Run in both editions.
 
 #include "ui/analysis_window.h"
 #include "ui/analysis_window_design.h"
@@ -12,6 +12,7 @@
 #include "ui/main_window_design.h"
 #include "ui/multi_line_label.h"
 #include "ui/qt_text.h"
+#include "ui/script_edition.h"
 #include "ui/window_builder.h"
 #include "ui/yahei_font.h"
 
@@ -117,6 +118,14 @@ private slots:
 
 void TextFitTest::initTestCase() {
     installApplicationFont();
+    // Run once per edition: ORVELLE_TEST_EDITION=traditional measures the Traditional texts,
+    // drawn with the Traditional faces.
+    if (qgetenv("ORVELLE_TEST_EDITION") == "traditional") {
+        switchScript(Script::Traditional);
+        MainWindow window;
+        window.ensurePolished();
+        QCOMPARE(requireControl<QPushButton>(window, "按钮_金").text(), QStringLiteral("屬金行業"));
+    }
 }
 
 void TextFitTest::everyCaptionFitsAtEveryScale_data() {

@@ -3,7 +3,7 @@
 # plate the generator does not write.
 #
 #   cmake -D GENERATOR=<orvelle_plategen> -D COMMITTED=<catalogue/plates> -D WORK=<folder>
-#         -P check_plates.cmake
+#         [-D OPTIONS=--traditional] -P check_plates.cmake
 foreach(variable GENERATOR COMMITTED WORK)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "${variable} is not set")
@@ -12,7 +12,7 @@ endforeach()
 
 foreach(run first second)
     file(REMOVE_RECURSE ${WORK}/${run})
-    execute_process(COMMAND ${GENERATOR} ${WORK}/${run} RESULT_VARIABLE result)
+    execute_process(COMMAND ${GENERATOR} ${WORK}/${run} ${OPTIONS} RESULT_VARIABLE result)
     if(NOT result EQUAL 0)
         message(FATAL_ERROR "the generator failed (${result})")
     endif()

@@ -1,7 +1,10 @@
 // Draws the nine diagram plates and writes them as plate1.jpg .. plate9.jpg, and each again at
 // twice the size for high-density screens as plate1@2x.jpg .. plate9@2x.jpg.
 //
-//   orvelle_plategen <output folder> [quality]
+//   orvelle_plategen <output folder> [quality] [--traditional]
+//
+// With --traditional it draws the Traditional edition's plates into the folder instead
+// (catalogue/plates/traditional), under the same names.
 #include "jpeg_writer.h"
 #include "page_painter.h"
 #include "readings.h"
@@ -14,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <vector>
 
@@ -47,8 +51,14 @@ int main(int argc, char** argv) {
     }
     QGuiApplication app(argc, argv);
 
+    // --traditional draws the Traditional edition's plates, from the readings converted at
+    // build time, in the face with the Traditional glyph forms.
+    const bool traditional = argc >= 2 && std::strcmp(argv[argc - 1], "--traditional") == 0;
+    if (traditional) {
+        --argc;
+    }
     if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s <output folder> [quality]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <output folder> [quality] [--traditional]\n", argv[0]);
         return EXIT_FAILURE;
     }
     const int quality = argc == 3 ? std::atoi(argv[2]) : kDefaultQuality;
@@ -58,11 +68,15 @@ int main(int argc, char** argv) {
     }
 
     // A substitute face would silently change every plate, so refuse to draw without it.
-    const QString family = QString::fromLatin1(orvelle::plategen::kPlateFontFamily);
+    const char* fontFamily = traditional ? orvelle::plategen::kTraditionalPlateFontFamily
+                                         : orvelle::plategen::kPlateFontFamily;
+    const QString family = QString::fromLatin1(fontFamily);
     if (QFontInfo(QFont(family)).family() != family) {
-        std::fprintf(stderr, "font \"%s\" is not installed\n", orvelle::plategen::kPlateFontFamily);
+        std::fprintf(stderr, "font \"%s\" is not installed\n", fontFamily);
         return EXIT_FAILURE;
     }
+    const auto pages = traditional ? orvelle::plategen::traditional::platePages()
+                                   : orvelle::plategen::platePages();
 
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.exists() && !QDir().mkpath(folder.path())) {
@@ -71,9 +85,10 @@ int main(int argc, char** argv) {
     }
 
     try {
-        for (const auto& page : orvelle::plategen::platePages()) {
+        for (const auto& page : pages) {
             for (const PlateScale& scale : kScales) {
-                const QImage image = orvelle::plategen::paintPlatePage(page, scale.factor);
+                const QImage image =
+                    orvelle::plategen::paintPlatePage(page, scale.factor, fontFamily);
                 const auto bytes = orvelle::plategen::encodeProgressiveJpeg(image, quality);
                 const QString path = folder.filePath(
                     QStringLiteral("plate%1%2.jpg").arg(page.digit).arg(scale.suffix));

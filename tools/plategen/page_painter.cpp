@@ -149,7 +149,7 @@ std::string describe(const QRectF& rect) {
 
 } // namespace
 
-QImage paintPlatePage(const PlatePage& page, int scale) {
+QImage paintPlatePage(const PlatePage& page, int scale, const char* fontFamily) {
     if (scale < 1) {
         throw std::runtime_error("plate " + std::to_string(page.digit) + ": scale below 1");
     }
@@ -160,8 +160,8 @@ QImage paintPlatePage(const PlatePage& page, int scale) {
     // Vertical hinting snaps the horizontal strokes to pixel rows, as screen text does. The page
     // is laid out once, at scale 1, so a larger picture breaks its lines at the same words and
     // sets them at the same places; only the drawing uses the larger fonts.
-    const auto platesFont = [](int pixels, bool bold) {
-        QFont font(QString::fromLatin1(kPlateFontFamily));
+    const auto platesFont = [fontFamily](int pixels, bool bold) {
+        QFont font(QString::fromLatin1(fontFamily));
         font.setPixelSize(pixels);
         font.setHintingPreference(QFont::PreferVerticalHinting);
         font.setBold(bold);

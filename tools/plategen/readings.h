@@ -18,4 +18,9 @@ struct PlatePage {
 
 std::span<const PlatePage> platePages();
 
+namespace traditional {
+// The same pages in Traditional Chinese, made from these during the build (tools/hant).
+std::span<const PlatePage> platePages();
+} // namespace traditional
+
 } // namespace orvelle::plategen

@@ -62,21 +62,29 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
-; The first language is the one shown where the system's language is none of these; Chinese
-; systems of any region get Simplified Chinese (NSIS falls back on the primary language).
+; The first language is the one shown where the system's language is none of these. Taiwan
+; gets Traditional Chinese; Hong Kong and Macau too (.onInit), as the program's Traditional
+; edition serves all three; other Chinese systems get Simplified Chinese (NSIS falls back on the
+; first language of the same primary language).
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "SimpChinese"
+!insertmacro MUI_LANGUAGE "TradChinese"
 
 LangString SectionProgram ${LANG_ENGLISH} "Orvelle"
 LangString SectionProgram ${LANG_SIMPCHINESE} "Orvelle"
+LangString SectionProgram ${LANG_TRADCHINESE} "Orvelle"
 LangString SectionDesktop ${LANG_ENGLISH} "Desktop shortcut"
 LangString SectionDesktop ${LANG_SIMPCHINESE} "桌面快捷方式"
+LangString SectionDesktop ${LANG_TRADCHINESE} "桌面快捷方式"
 LangString DescriptionProgram ${LANG_ENGLISH} "The program and the libraries it needs."
 LangString DescriptionProgram ${LANG_SIMPCHINESE} "程序及其所需的库。"
+LangString DescriptionProgram ${LANG_TRADCHINESE} "程式及其所需的庫。"
 LangString DescriptionDesktop ${LANG_ENGLISH} "A shortcut to Orvelle on the desktop."
 LangString DescriptionDesktop ${LANG_SIMPCHINESE} "在桌面上放一个 Orvelle 的快捷方式。"
+LangString DescriptionDesktop ${LANG_TRADCHINESE} "在桌面上放一個 Orvelle 的快捷方式。"
 LangString PreviousUninstallFailed ${LANG_ENGLISH} "The installed copy of Orvelle could not be removed."
 LangString PreviousUninstallFailed ${LANG_SIMPCHINESE} "无法删除已安装的 Orvelle。"
+LangString PreviousUninstallFailed ${LANG_TRADCHINESE} "無法刪除已安裝的 Orvelle。"
 
 ; An installed copy (this version or another) is removed by its own uninstaller first, run in
 ; place, so files the new version no longer has go too and one uninstall entry remains.
@@ -124,7 +132,18 @@ Section "$(SectionDesktop)" SectionDesktopShortcut
         "$INSTDIR\orvelle.exe" 0 SW_SHOWNORMAL "" "${SHORTCUT_DESCRIPTION}"
 SectionEnd
 
+; Hong Kong (0x0C04) and Macau (0x1404) read Traditional characters; NSIS alone would give them
+; Simplified Chinese, the first Chinese language above.
+!macro TraditionalForHongKongAndMacau
+    System::Call 'kernel32::GetUserDefaultUILanguage() i .r0'
+    ${If} $0 == 3076
+    ${OrIf} $0 == 5124
+        StrCpy $LANGUAGE ${LANG_TRADCHINESE}
+    ${EndIf}
+!macroend
+
 Function .onInit
+    !insertmacro TraditionalForHongKongAndMacau
     SetShellVarContext all
     SetRegView 64
     ${GetParameters} $0
@@ -141,6 +160,7 @@ FunctionEnd
 !insertmacro MUI_FUNCTION_DESCRIPTION_END
 
 Function un.onInit
+    !insertmacro TraditionalForHongKongAndMacau
     SetShellVarContext all
     SetRegView 64
 FunctionEnd
