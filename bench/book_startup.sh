@@ -49,7 +49,8 @@ for _ in $(seq 100); do
 done
 [[ -s $work/display ]] || { echo "Xvfb did not start" >&2; exit 2; }
 mkdir -m 700 "$work/runtime"
-export DISPLAY=:$(tr -d '[:space:]' <"$work/display") QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime
+display=:$(tr -d '[:space:]' <"$work/display")
+export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
 
 # measure NAME DATA_HOME PROGRAM: one run, "<milliseconds> <peak KiB>" appended to NAME.
