@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!again.notCsv && again.refused.empty(), "what was written reads back whole");
     require(again.drafts.size() == found.size(), "as many people read back as written");
     for (std::size_t i = 0; i < found.size(); ++i) {
-        require(again.drafts[i].name == found[i].name && again.drafts[i].birthday == found[i].birthday &&
+        require(again.drafts[i].name == found[i].name &&
+                    again.drafts[i].birthday == found[i].birthday &&
                     again.drafts[i].note == found[i].note,
                 "each person reads back the same");
     }
