@@ -6,6 +6,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 namespace orvelle::report {
@@ -42,6 +44,10 @@ struct ReportContent {
     RootNumberTables tables;
     QString programName;
     QString version;
+    // The report's own words and the analysis in the edition the window shows; left empty, the
+    // Simplified words as written and the catalogue's analysis.
+    std::function<QString(std::string_view)> inEdition;
+    QString analysis;
 };
 
 } // namespace orvelle::report

@@ -24,6 +24,11 @@ QString toQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// One of the report's own words, in the edition the content asks for.
+QString words(const ReportContent& content, std::string_view simplified) {
+    return content.inEdition ? content.inEdition(simplified) : toQString(simplified);
+}
+
 // A CJK sans at a size in points, so that it prints at its true size. WenQuanYi Micro Hei first:
 // fonts that map the Kangxi radicals onto the same glyphs as the ideographs (Noto Sans CJK
 // does) make Qt's PDF writer record 生 as the radical ⽣, and the PDF's text then neither
@@ -160,11 +165,11 @@ void paintCup(QPainter& painter, const CupDrawing& cup, const QRectF& frame, dou
 
 QString pageFooter(const ReportContent& content, int page, int pages) {
     return QStringLiteral("%1 %2　　%3%4%5%6%7")
-        .arg(content.programName, content.version, toQString(text::kPageBefore))
+        .arg(content.programName, content.version, words(content, text::kPageBefore))
         .arg(page)
-        .arg(toQString(text::kPageOf))
+        .arg(words(content, text::kPageOf))
         .arg(pages)
-        .arg(toQString(text::kPageAfter));
+        .arg(words(content, text::kPageAfter));
 }
 
 } // namespace
@@ -178,9 +183,10 @@ ReportLayout::ReportLayout(const ReportContent& content, const QPaintDevice& dev
     const double mm = flow.mm();
 
     // Title, then the birthday and the day the report was made.
-    flow.paragraph(toQString(text::kTitle), reportFont(kTitlePoints, true), kText);
-    flow.paragraph(toQString(text::kBirthday) + content.birthday + QStringLiteral("　　") +
-                       toQString(text::kMade) + content.made.toString(toQString(text::kDateFormat)),
+    flow.paragraph(words(content, text::kTitle), reportFont(kTitlePoints, true), kText);
+    flow.paragraph(words(content, text::kBirthday) + content.birthday + QStringLiteral("　　") +
+                       words(content, text::kMade) +
+                       content.made.toString(words(content, text::kDateFormat)),
                    reportFont(kBodyPoints), kText);
     flow.skip(2 * mm);
     const double ruleY = flow.y();
@@ -206,13 +212,13 @@ ReportLayout::ReportLayout(const ReportContent& content, const QPaintDevice& dev
         QColor colour;
     };
     const std::vector<TableLine> tableLines = {
-        {toQString(text::kRootNumber), reportFont(kHeadingPoints, true), kLetterColour},
+        {words(content, text::kRootNumber), reportFont(kHeadingPoints, true), kLetterColour},
         {QString::number(content.rootNumber), reportFont(kRootPoints, true), kRootColour},
-        {toQString(text::kElementEast) + content.tables.elementEast, reportFont(kBodyPoints),
+        {words(content, text::kElementEast) + content.tables.elementEast, reportFont(kBodyPoints),
          kText},
-        {toQString(text::kElementWest) + content.tables.elementWest, reportFont(kBodyPoints),
+        {words(content, text::kElementWest) + content.tables.elementWest, reportFont(kBodyPoints),
          kText},
-        {toQString(text::kColourShape) + content.tables.colourShape, reportFont(kBodyPoints),
+        {words(content, text::kColourShape) + content.tables.colourShape, reportFont(kBodyPoints),
          kText},
     };
     double tableY = cupFrame_.top() + 10 * mm;
@@ -230,19 +236,21 @@ ReportLayout::ReportLayout(const ReportContent& content, const QPaintDevice& dev
 
     // The analysis of the root number: its paragraphs as the catalogue holds them, the lines of
     // strengths and weaknesses set apart.
-    flow.paragraph(toQString(text::kAnalysisBefore) + QString::number(content.rootNumber) +
-                       toQString(text::kAnalysisAfter),
+    flow.paragraph(words(content, text::kAnalysisBefore) + QString::number(content.rootNumber) +
+                       words(content, text::kAnalysisAfter),
                    reportFont(kHeadingPoints, true), kText);
     flow.skip(2 * mm);
-    const QString analysis = toQString(catalogue::analysisText(content.rootNumber));
+    const QString analysis = content.analysis.isEmpty()
+                                 ? toQString(catalogue::analysisText(content.rootNumber))
+                                 : content.analysis;
     for (const QString& line : analysis.split(QStringLiteral("\r\n"))) {
         const QString paragraph = line.trimmed();
         if (paragraph.isEmpty()) {
             flow.skip(1.5 * mm);
             continue;
         }
-        const bool setApart = paragraph.startsWith(toQString(text::kStrengths)) ||
-                              paragraph.startsWith(toQString(text::kWeaknesses));
+        const bool setApart = paragraph.startsWith(words(content, text::kStrengths)) ||
+                              paragraph.startsWith(words(content, text::kWeaknesses));
         flow.paragraph(paragraph, reportFont(kBodyPoints, setApart), kText, setApart ? 3 * mm : 0,
                        setApart);
     }

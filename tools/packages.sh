@@ -5,7 +5,7 @@
 # shellcheck disable=SC2034
 ORVELLE_BUILD_PACKAGES=(
     cmake make g++ pkg-config
-    qt6-base-dev qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite libgl-dev
     libpcre2-dev libjpeg62-turbo-dev
     fonts-noto-cjk fonts-wqy-microhei
     python3 opencc

@@ -9,6 +9,7 @@
 #include "ui/diagram_window.h"
 #include "ui/help_window.h"
 #include "ui/main_window_design.h"
+#include "ui/people_book_actions.h"
 #include "ui/qt_text.h"
 #include "ui/report_actions.h"
 #include "ui/script_switch_action.h"
@@ -85,6 +86,7 @@ MainWindow::MainWindow(QWidget* parent)
     setUpChartCopy();
     setUpMenu();
     setUpKeyboardAndScreenReaders();
+    setUpPeopleBook();
     chartChanged();
     // Digits typed right after start-up land in the birthday box.
     controls_.birthday.setFocus();
@@ -171,6 +173,26 @@ void MainWindow::setUpKeyboardAndScreenReaders() {
     for (std::size_t i = 1; i < focusOrder.size(); ++i) {
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
     }
+}
+
+void MainWindow::setUpPeopleBook() {
+    // Only the actions: the book is opened when one of them is used, never at start-up.
+    const auto chartOnScreen = [this]() -> std::optional<QString> {
+        if (!showsWholeChart(form_)) {
+            return std::nullopt;
+        }
+        namespace field = engine::field;
+        return toQString(form_.fieldText(field::kYearHigh) + form_.fieldText(field::kYearLow) +
+                         form_.fieldText(field::kMonth) + form_.fieldText(field::kDay));
+    };
+    const auto chartDate = [this](const QString& birthday) {
+        controls_.birthday.setText(birthday);
+        calculate();
+        raise();
+        activateWindow();
+    };
+    peopleBook_ = new PeopleBookActions(*this, chartOnScreen, chartDate);
+    menu_->addGroup(MenuGroup::PeopleBook, peopleBook_->actions());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

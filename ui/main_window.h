@@ -17,6 +17,7 @@ namespace orvelle::ui {
 
 class ChartTips;
 class WindowMenu;
+class PeopleBookActions;
 
 // The program's one permanent window: the birthday chart and the buttons around it. It computes
 // nothing itself; each click becomes one call.
@@ -25,6 +26,9 @@ class MainWindow final : public QWidget {
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+
+    // The people book's actions, which the window offers as shortcuts and in its menu.
+    PeopleBookActions& peopleBook() { return *peopleBook_; }
 
 protected:
     // Return in the birthday box calculates; the copy key reaches the chart's copy action from
@@ -53,6 +57,7 @@ private:
     // The window's one context menu, with every feature's group of actions.
     void setUpMenu();
     void setUpKeyboardAndScreenReaders();
+    void setUpPeopleBook();
     void calculate();
     // Brings the tooltips and the copy action up to date with what the fields show.
     void chartChanged();
@@ -64,6 +69,7 @@ private:
     QList<QAction*> chartActions_;
     WindowMenu* menu_ = nullptr;
     ChartTips* chartTips_ = nullptr;
+    PeopleBookActions* peopleBook_ = nullptr;
 };
 
 } // namespace orvelle::ui

@@ -1,9 +1,11 @@
 #include "ui/report_source.h"
 
+#include "catalogue/analysis_texts.h"
 #include "engine/field_names.h"
 #include "ui/chart_clipboard.h"
 #include "ui/main_window_design.h"
 #include "ui/qt_text.h"
+#include "ui/script_edition.h"
 
 #include <QStringList>
 
@@ -150,6 +152,16 @@ std::optional<report::ReportContent> reportOfChart(const engine::Form& form, QDa
     content.tables = {elementEast, elementOf(kWestElementTable, root).second, colourAndShape(row)};
     content.programName = QStringLiteral("Orvelle");
     content.version = QStringLiteral(ORVELLE_VERSION_TEXT);
+    // The report speaks the edition the window shows.
+    content.inEdition = [](std::string_view simplified) { return inEdition(simplified); };
+    if (currentScript() == Script::Traditional) {
+        content.analysis = toQString(catalogue::traditionalAnalysisText(root));
+    }
+    for (report::CupText& caption : content.cup.captions) {
+        caption.text = inEdition(caption.text);
+    }
+    content.tables = {inEdition(content.tables.elementEast), inEdition(content.tables.elementWest),
+                      inEdition(content.tables.colourShape)};
     return content;
 }
 

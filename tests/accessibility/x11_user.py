@@ -59,6 +59,18 @@ class X11User:
             xtest.fake_input(self._display, X.KeyRelease, keycode)
         self._display.sync()
 
+    def type_chord(self, modifier, key):
+        """Holds the modifier ("Control_L") while pressing and releasing the key ("s")."""
+        codes = [self._display.keysym_to_keycode(XK.string_to_keysym(name))
+                 for name in (modifier, key)]
+        if 0 in codes:
+            raise ValueError(f"no key for {modifier}+{key} on this keyboard")
+        xtest.fake_input(self._display, X.KeyPress, codes[0])
+        xtest.fake_input(self._display, X.KeyPress, codes[1])
+        xtest.fake_input(self._display, X.KeyRelease, codes[1])
+        xtest.fake_input(self._display, X.KeyRelease, codes[0])
+        self._display.sync()
+
     def close(self, window):
         """Asks the window to close, as the close button of its title bar does."""
         protocols = self._display.intern_atom("WM_PROTOCOLS")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets of a build folder configured with -DORVELLE_FUZZ=ON for the given
 # number of seconds each: those named (calculate_command, pattern_matcher,
-# pattern_long_subject), or all three; builds nothing. The corpus grows in <build folder>/fuzz-corpus from the
+# pattern_long_subject, csv_reader), or all three; builds nothing. The corpus grows in <build folder>/fuzz-corpus from the
 # committed seeds; a crash, leak or timeout is saved in <build folder>/fuzz-artifacts and
 # makes the script exit non-zero.
 set -euo pipefail
@@ -24,6 +24,7 @@ targets=(
     "calculate_command 64 10"
     "pattern_matcher 128 10"
     "pattern_long_subject 256 600"
+    "csv_reader 4096 10"
 )
 
 chosen=("$@")

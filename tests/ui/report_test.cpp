@@ -13,6 +13,7 @@
 #include "ui/qt_text.h"
 #include "ui/report_actions.h"
 #include "ui/report_source.h"
+#include "ui/script_edition.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -98,6 +99,7 @@ private slots:
     void unwritablePlacesLeaveNothing();
     void printingGivesTheSamePage();
     void cancelledPrintDialogPrintsNothing();
+    void traditionalEditionReportsInTraditional();
 
 private:
     // Exports through the menu's save dialog into `path`; returns the text of any message
@@ -466,6 +468,33 @@ void ReportTest::cancelledPrintDialogPrintsNothing() {
     QVERIFY(dialogShown);
     QVERIFY(!printedAnything);
     QVERIFY(!QFileInfo::exists(printed));
+}
+
+void ReportTest::traditionalEditionReportsInTraditional() {
+    ui::switchScript(ui::Script::Traditional);
+    const auto backToSimplified = qScopeGuard([] { ui::switchScript(ui::Script::Simplified); });
+    const report::ReportContent report = content();
+    const QString pdf = folder_.filePath(QStringLiteral("報告.pdf"));
+    {
+        QFile out(pdf);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(report::writePdf(report, out));
+    }
+    const QString text =
+        withoutSpace(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+
+    // The title and the analysis as the Traditional edition writes them, not the Simplified.
+    const QString traditionalTitle = ui::inEdition(report::text::kTitle);
+    QVERIFY(traditionalTitle != ui::toQString(report::text::kTitle));
+    QVERIFY2(text.contains(withoutSpace(traditionalTitle)), qPrintable(text.left(200)));
+    QVERIFY(!text.contains(withoutSpace(ui::toQString(report::text::kTitle))));
+    const QStringList paragraphs =
+        ui::toQString(catalogue::traditionalAnalysisText(report.rootNumber))
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QVERIFY(paragraphs.size() > 3);
+    // A body paragraph, well inside the text: its first line is enough to find it.
+    const QString paragraph = withoutSpace(paragraphs.at(3)).left(20);
+    QVERIFY2(text.contains(paragraph), qPrintable(paragraph));
 }
 
 QTEST_MAIN(ReportTest)

@@ -33,11 +33,21 @@ using namespace orvelle;
 namespace {
 
 // The entries of the window's menu, a line between groups.
-const QStringList kEntries = {QStringLiteral("复制命盘"),     QStringLiteral("导出报告…"),
-                              QStringLiteral("打印…"),        QStringLiteral("-"),
-                              QStringLiteral("如何看命盘"),   QStringLiteral("-"),
-                              QStringLiteral("简体/繁體"),    QStringLiteral("-"),
-                              QStringLiteral("关于 Orvelle"), QStringLiteral("关于 Qt")};
+const QStringList kEntries = {QStringLiteral("复制命盘"),
+                              QStringLiteral("导出报告…"),
+                              QStringLiteral("打印…"),
+                              QStringLiteral("-"),
+                              QStringLiteral("保存到人物簿…"),
+                              QStringLiteral("人物簿…"),
+                              QStringLiteral("导入…"),
+                              QStringLiteral("导出…"),
+                              QStringLiteral("-"),
+                              QStringLiteral("如何看命盘"),
+                              QStringLiteral("-"),
+                              QStringLiteral("简体/繁體"),
+                              QStringLiteral("-"),
+                              QStringLiteral("关于 Orvelle"),
+                              QStringLiteral("关于 Qt")};
 
 QStringList entriesOf(const QMenu& menu) {
     QStringList entries;

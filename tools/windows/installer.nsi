@@ -165,7 +165,8 @@ Function un.onInit
     SetRegView 64
 FunctionEnd
 
-; Only what the installer put in place: a file the user added keeps its folder.
+; Only what the installer put in place: a file the user added keeps its folder, and the user's
+; people book in %APPDATA%\Orvelle is the user's data, which stays for a later install.
 Section "Uninstall"
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
     Delete "$DESKTOP\${PRODUCT}.lnk"

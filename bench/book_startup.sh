@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Start-up with and without a people book: the program started with an empty data folder and
+# with a book of 10,000 people in it, and, when given, a build of the program from before the
+# book, all alternating on one Xvfb server, each timed by orvelle_startup_probe from the
+# process start to its main window painted in full. The book is opened only when used, so
+# start-up must not move by more than 3 %.
+#
+#   bench/book_startup.sh BUILD_DIR [PROGRAM_BEFORE_THE_BOOK] [RUNS]   (RUNS default 20)
+#
+# Exit status: 0 when every ratio is within 1.03, 1 when one is not, 2 when a run failed.
+set -euo pipefail
+
+if [[ $# -lt 1 || $# -gt 3 ]]; then
+    echo "usage: $0 BUILD_DIR [PROGRAM_BEFORE_THE_BOOK] [RUNS]" >&2
+    exit 2
+fi
+build=$(realpath "$1")
+before=${2:-}
+runs=${3:-20}
+probe=$build/bench/orvelle_startup_probe
+filler=$build/bench/orvelle_book_filler
+program=$build/ui/orvelle
+for executable in "$probe" "$filler" "$program" ${before:+"$before"}; do
+    if [[ ! -x $executable ]]; then
+        echo "missing $executable" >&2
+        exit 2
+    fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    if [[ -n $xvfb_pid ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -p "$work/times" "$work/no-book" "$work/book/Orvelle"
+"$filler" "$work/book/Orvelle/people.sqlite" 10000
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+done
+[[ -s $work/display ]] || { echo "Xvfb did not start" >&2; exit 2; }
+mkdir -m 700 "$work/runtime"
+display=:$(tr -d '[:space:]' <"$work/display")
+export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime
+unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
+
+# measure NAME DATA_HOME PROGRAM: one run, "<milliseconds> <peak KiB>" appended to NAME.
+measure() {
+    if ! XDG_DATA_HOME=$2 "$probe" "$3" >>"$work/times/$1" 2>>"$work/programs.log"; then
+        echo "the run of $3 failed:" >&2
+        tail -n 20 "$work/programs.log" >&2
+        exit 2
+    fi
+}
+variants=("no-book $work/no-book $program" "book $work/book $program")
+[[ -n $before ]] && variants+=("before $work/no-book $before")
+for variant in "${variants[@]}"; do
+    read -r name home executable <<<"$variant"
+    measure warmup "$home" "$executable"
+done
+for ((run = 1; run <= runs; ++run)); do
+    # A different order each run, so that no variant always follows the same one.
+    for ((i = 0; i < ${#variants[@]}; ++i)); do
+        read -r name home executable <<<"${variants[(i + run) % ${#variants[@]}]}"
+        measure "$name" "$home" "$executable"
+    done
+done
+if [[ -n $(find "$work/no-book" -mindepth 1) ]]; then
+    echo "the program wrote into an empty data folder at start-up:" >&2
+    find "$work/no-book" -mindepth 1 >&2
+    exit 1
+fi
+
+median() {
+    cut -d' ' -f1 "$1" | sort -g | awk '{ v[NR] = $1 }
+        END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
+}
+no_book=$(median "$work/times/no-book")
+book=$(median "$work/times/book")
+before_ms=$([[ -n $before ]] && median "$work/times/before" || echo 0)
+awk -v runs="$runs" -v none="$no_book" -v book="$book" -v before="$before_ms" '
+BEGIN {
+    printf "Start-up to the main window painted, medians of %d runs each:\n", runs
+    printf "  no book               %7.1f ms\n", none
+    printf "  book of 10,000 people %7.1f ms   ratio to no book %.3f (target <= 1.03)\n", book, book / none
+    ok = book / none <= 1.03
+    if (before > 0) {
+        printf "  before the book       %7.1f ms   no book / before %.3f (target <= 1.03)\n", before, none / before
+        ok = ok && none / before <= 1.03
+    }
+    print ok ? "  targets met" : "  target MISSED"
+    exit ok ? 0 : 1
+}'
