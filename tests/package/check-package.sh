@@ -32,6 +32,12 @@ if ! diff -u "$work/installed.txt" "$work/packaged.txt"; then
 fi
 echo "$(wc -l <"$work/packaged.txt") paths"
 
+echo "== the manual pages: English, Simplified and Traditional Chinese =="
+for page in usr/share/man/man1/orvelle.1.gz usr/share/man/zh_CN/man1/orvelle.1.gz \
+            usr/share/man/zh_TW/man1/orvelle.1.gz; do
+    grep -qx "$page" "$work/packaged.txt" || { echo "FAILED: the package has no $page" >&2; exit 1; }
+done
+
 echo "== the program in the package is stripped =="
 dpkg-deb -x "$deb" "$work/unpacked"
 file "$work/unpacked/usr/bin/orvelle"
