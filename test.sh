@@ -7,7 +7,7 @@
 #             and cached on the machine (tools/windows/test-stage.sh)
 # and, named alone for the everyday loop:
 #   quick     the unit and UI tests of the normal build, without the tests labelled soak,
-#             package or e2e: well under a minute of tests once built (build/)
+#             package or e2e: under a minute of tests once built (build/)
 # Each suite is configured, built and tested with the presets of its name in CMakePresets.json.
 # The exit code is that of the first suite that fails.
 #   ./test.sh [quick|normal|sanitize|fuzz|windows|all]...

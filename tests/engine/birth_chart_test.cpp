@@ -37,11 +37,14 @@ TEST(ComputeBirthChart, ChartsOfKnownDates) {
 }
 
 TEST(ComputeBirthChart, PTakesYearSumAndQTakesDayMonthSum) {
-    // m = 6 and n = 5 differ, so swapping them in p and q would show.
+    // By hand: m = 6 and n = 5 differ, o = 2, so p = n + o = 7 and q = m + o = 8; swapping m and
+    // n in p and q would show.
     const BirthChart chart = computeBirthChart("19", "85", "10", "23");
-    EXPECT_EQ(chart.p, std::to_string(reduceDigitPair(chart.n, chart.o)));
-    EXPECT_EQ(chart.q, std::to_string(reduceDigitPair(chart.m, chart.o)));
-    EXPECT_NE(chart.p, chart.q);
+    EXPECT_EQ(chart.m, "6");
+    EXPECT_EQ(chart.n, "5");
+    EXPECT_EQ(chart.o, "2");
+    EXPECT_EQ(chart.p, "7");
+    EXPECT_EQ(chart.q, "8");
 }
 
 TEST(ReduceDigitPair, EveryDigitPair) {

@@ -24,6 +24,14 @@ std::vector<std::string> chartOf(const MemoryForm& form) {
     return values;
 }
 
+// The order the command has always cleared the chart in: the chart order but for l before k.
+const std::vector<std::string_view> kClearOrder = {
+    field::kDay,         field::kMonth,    field::kYearHigh,   field::kYearLow,
+    field::kDaySum,      field::kMonthSum, field::kYearLowSum, field::kYearHighSum,
+    field::kDayMonthSum, field::kYearSum,  field::kRootNumber, field::kOuterS,
+    field::kOuterT,      field::kOuterU,   field::kOuterV,     field::kOuterP,
+    field::kOuterQ,      field::kOuterR};
+
 const std::vector<std::string> kChart19851023(test::kWorkedChart.begin(), test::kWorkedChart.end());
 const std::vector<std::string> kChart20000101 = {"01", "01", "20", "00", "1", "1", "2", "5", "2",
                                                  "7",  "9",  "3",  "3",  "9", "3", "7", "2", "9"};
@@ -93,10 +101,11 @@ TEST_F(CalculateCommandTest, WrongLengthClearsAllEighteenFieldsInOrder) {
     for (const std::string& birthday : birthdays) {
         runOnChartedForm(birthday);
         EXPECT_EQ(chartOf(form), std::vector<std::string>(18)) << birthday.substr(0, 20);
-        ASSERT_EQ(form.writes.size(), field::kClearOrder.size());
-        for (std::size_t i = 0; i < form.writes.size(); ++i) {
-            EXPECT_EQ(form.writes[i].field, field::kClearOrder[i]);
+        std::vector<std::string_view> order;
+        for (const auto& w : form.writes) {
+            order.push_back(w.field);
         }
+        EXPECT_EQ(order, kClearOrder) << birthday.substr(0, 20);
         EXPECT_TRUE(form.messageBoxes.empty());
     }
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
@@ -111,6 +112,31 @@ TEST(ChartFieldTitles, NameEveryFieldByItsLetterAndNoTwoAlike) {
     }
     EXPECT_EQ(titles.size(), kChartFieldInfo.size());
     EXPECT_EQ(chartFieldInfo("编辑框_生日"), nullptr);
+}
+
+TEST(ChartFieldTitles, NameTheDigitsOfTheDateEachGroupShows) {
+    // What hovering a group field says, and the worked example: its date's digits at those
+    // places are what the field shows.
+    struct Group {
+        std::string_view field;
+        const char* description;
+        std::size_t firstDigit; // counted from 1
+        std::string_view shown;
+    };
+    const Group groups[] = {
+        {field::kDay, "ab：日，日期的第 7、8 位", 7, "23"},
+        {field::kMonth, "cd：月，日期的第 5、6 位", 5, "10"},
+        {field::kYearHigh, "ef：年前两位，日期的第 1、2 位", 1, "19"},
+        {field::kYearLow, "gh：年后两位，日期的第 3、4 位", 3, "85"},
+    };
+    ASSERT_EQ(test::kWorkedDate, "19851023");
+    for (const Group& group : groups) {
+        EXPECT_EQ(describeChartField(*chartFieldInfo(group.field)), group.description);
+        EXPECT_EQ(test::kWorkedDate.substr(group.firstDigit - 1, 2), group.shown);
+        const auto row = static_cast<std::size_t>(
+            std::ranges::find(field::kChartFields, group.field) - field::kChartFields.begin());
+        EXPECT_EQ(test::kWorkedChart.at(row), group.shown) << group.description;
+    }
 }
 
 TEST(ChartText, LaysTheWorkedExampleOutAsTheCup) {

@@ -1,7 +1,7 @@
 // Runs the calculate command on arbitrary birthday text over a form that shows an earlier
 // chart, and holds the fields and message boxes it leaves against calculate_model.
-#include "calculate_model.h"
 #include "fuzz_check.h"
+#include "support/calculate_model.h"
 
 #include "engine/calculate_command.h"
 #include "engine/field_names.h"
@@ -13,8 +13,8 @@
 
 namespace {
 
-using orvelle::fuzz::FieldMap;
 using orvelle::fuzz::require;
+using orvelle::test::FieldMap;
 using orvelle::test::MemoryForm;
 namespace field = orvelle::engine::field;
 
@@ -36,7 +36,7 @@ std::string earlierDate(std::string_view input) {
 }
 
 FieldMap formBefore(const std::string& birthday) {
-    FieldMap fields = orvelle::fuzz::chartFieldsOf(earlierDate(birthday));
+    FieldMap fields = orvelle::test::chartFieldsOf(earlierDate(birthday));
     fields[std::string(field::kBirthday)] = birthday;
     fields[std::string(kUnrelatedField)] = "旧";
     return fields;
@@ -52,7 +52,7 @@ void printFields(const char* title, const FieldMap& fields) {
 // The model has to give two charts that were worked out by hand before it can judge the
 // engine; a wrong model would otherwise agree with nothing and hide in the noise of crashes.
 void checkModelOnKnownCharts() {
-    const FieldMap chart = orvelle::fuzz::chartFieldsOf("19851023");
+    const FieldMap chart = orvelle::test::chartFieldsOf("19851023");
     const FieldMap expected = {
         {std::string(field::kDay), "23"},        {std::string(field::kMonth), "10"},
         {std::string(field::kYearHigh), "19"},   {std::string(field::kYearLow), "85"},
@@ -65,7 +65,7 @@ void checkModelOnKnownCharts() {
         {std::string(field::kOuterQ), "8"},      {std::string(field::kOuterR), "6"}};
     require(chart == expected, "model chart of 19851023");
     // 00 sums to 0, which counts as 5.
-    require(orvelle::fuzz::chartFieldsOf("20000101").at(std::string(field::kYearLowSum)) == "5",
+    require(orvelle::test::chartFieldsOf("20000101").at(std::string(field::kYearLowSum)) == "5",
             "model chart of 20000101");
 }
 
@@ -83,8 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         form.fields[name] = value;
     }
     const FieldMap before(form.fields.begin(), form.fields.end());
-    const orvelle::fuzz::CalculateOutcome expected =
-        orvelle::fuzz::expectedCalculateOutcome(birthday, before);
+    const orvelle::test::CalculateOutcome expected =
+        orvelle::test::expectedCalculateOutcome(birthday, before);
 
     orvelle::engine::CalculateCommand(form);
 

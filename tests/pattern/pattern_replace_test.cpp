@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReplaceCase{"(a)", "a", "$10", true, "a0"},
         ReplaceCase{"(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)", "abcdefghij", "$10$1", true, "ja"},
         ReplaceCase{"(a)", "a", "$01", true, "a"}, ReplaceCase{"(a)", "a", "$0", true, "$0"},
-        ReplaceCase{"(a)", "a", "$2", true, "$2"},
+        // Group 0 is no group: $00 and $001 stay as written, the whole match is $&.
+        ReplaceCase{"(a)", "a", "$00", true, "$00"}, ReplaceCase{"(a)", "a", "$001", true, "$001"},
+        ReplaceCase{"a", "xa", "[$00]", true, "x[$00]"}, ReplaceCase{"(a)", "a", "$2", true, "$2"},
         ReplaceCase{"(a)|(b)", "b", "[$1$2]", true, "[b]"},
         ReplaceCase{"a", "banana", "o", true, "bonono"},
         ReplaceCase{"a", "banana", "o", false, "bonana"},

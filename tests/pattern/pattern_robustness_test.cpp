@@ -11,6 +11,7 @@
 #include <new>
 #include <optional>
 #include <ostream>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,31 +21,71 @@ namespace {
 
 using test_support::expectNothingServed;
 
-constexpr std::string_view kNoCollection =
-    "PatternMatcher::search: no matches came back: the pattern does not compile or the run "
-    "gave up";
+constexpr std::string_view kNoCollection = "PatternMatcher::search: no matches came back: ";
 
-class UncompilablePattern : public testing::TestWithParam<const char*> {};
+// A pattern that does not compile, and the cause the failure log gives: PCRE2's message, its
+// error code and where in the pattern it stopped.
+struct UncompilableCase {
+    const char* pattern;
+    const char* cause;
+};
 
-TEST_P(UncompilablePattern, FailsTheSearchAndServesNothing) {
+void PrintTo(const UncompilableCase& c, std::ostream* out) {
+    *out << c.pattern;
+}
+
+class UncompilablePattern : public testing::TestWithParam<UncompilableCase> {};
+
+TEST_P(UncompilablePattern, FailsTheSearchServesNothingAndLogsWhy) {
     PatternMatcher matcher;
     ASSERT_TRUE(matcher.search("\\d", "1"));
     const test::FailureReports failures;
-    EXPECT_FALSE(matcher.search(GetParam(), "a(b)c 12"));
-    EXPECT_EQ(matcher.currentPattern(), GetParam());
+    EXPECT_FALSE(matcher.search(GetParam().pattern, "a(b)c 12"));
+    EXPECT_EQ(matcher.currentPattern(), GetParam().pattern);
     expectNothingServed(matcher);
-    EXPECT_EQ(failures.reports(), std::vector<std::string>{std::string(kNoCollection)});
+    EXPECT_EQ(failures.reports(),
+              std::vector<std::string>{std::string(kNoCollection) + GetParam().cause});
 }
 
-INSTANTIATE_TEST_SUITE_P(Malformed, UncompilablePattern,
-                         testing::Values("(", "a)", "[a", "[z-a]", "a{2,1}", "*", "a**"));
+constexpr const char* kNotJavaScript =
+    "the pattern uses a construct that JavaScript's syntax does not have";
+
+INSTANTIATE_TEST_SUITE_P(
+    Malformed, UncompilablePattern,
+    testing::Values(
+        UncompilableCase{"(", "the pattern does not compile at UTF-16 unit 1: missing closing "
+                              "parenthesis (PCRE2 error 114)"},
+        UncompilableCase{"a)", "the pattern does not compile at UTF-16 unit 1: unmatched closing "
+                               "parenthesis (PCRE2 error 122)"},
+        UncompilableCase{"[a", "the pattern does not compile at UTF-16 unit 2: missing "
+                               "terminating ] for character class (PCRE2 error 106)"},
+        UncompilableCase{"[z-a]", "the pattern does not compile at UTF-16 unit 3: range out of "
+                                  "order in character class (PCRE2 error 108)"},
+        UncompilableCase{"a{2,1}", "the pattern does not compile at UTF-16 unit 5: numbers out of "
+                                   "order in {} quantifier (PCRE2 error 104)"},
+        UncompilableCase{"*", "the pattern does not compile at UTF-16 unit 0: quantifier does "
+                              "not follow a repeatable item (PCRE2 error 109)"},
+        UncompilableCase{"a**", "the pattern does not compile at UTF-16 unit 2: quantifier does "
+                                "not follow a repeatable item (PCRE2 error 109)"},
+        // Offsets count UTF-16 units: 中 is one.
+        UncompilableCase{"中(", "the pattern does not compile at UTF-16 unit 2: missing closing "
+                                "parenthesis (PCRE2 error 114)"}));
 
 // Constructs that PCRE2 knows and JavaScript refuses: possessive quantifiers, atomic groups,
 // verbs, inline options, comments, recursion and conditions.
 INSTANTIATE_TEST_SUITE_P(OutsideEcmaScript, UncompilablePattern,
-                         testing::Values("a*+b", "a++", "a?+", "a{2}+", "a{2,}?+", "(?>a*)b",
-                                         "(*atomic:a*)b", "(*LIMIT_MATCH=5)a", "(?i)a", "(?#note)a",
-                                         "a(?R)?", "(a)(?(1)b|c)"));
+                         testing::Values(UncompilableCase{"a*+b", kNotJavaScript},
+                                         UncompilableCase{"a++", kNotJavaScript},
+                                         UncompilableCase{"a?+", kNotJavaScript},
+                                         UncompilableCase{"a{2}+", kNotJavaScript},
+                                         UncompilableCase{"a{2,}?+", kNotJavaScript},
+                                         UncompilableCase{"(?>a*)b", kNotJavaScript},
+                                         UncompilableCase{"(*atomic:a*)b", kNotJavaScript},
+                                         UncompilableCase{"(*LIMIT_MATCH=5)a", kNotJavaScript},
+                                         UncompilableCase{"(?i)a", kNotJavaScript},
+                                         UncompilableCase{"(?#note)a", kNotJavaScript},
+                                         UncompilableCase{"a(?R)?", kNotJavaScript},
+                                         UncompilableCase{"(a)(?(1)b|c)", kNotJavaScript}));
 
 // JavaScript patterns that look like the refused constructs still compile and match.
 struct LookalikeCase {
@@ -120,6 +161,30 @@ TEST(PatternMatcherInput, ReadsEachMalformedUtf8ByteAsOneReplacementCharacter) {
     EXPECT_EQ(matcher.matchCount(), 1);
 }
 
+TEST(PatternMatcherInput, ReadsARealReplacementCharacterAsOneAndAnOverlongFormByteByByte) {
+    // A real U+FFFD, then '/' in three bytes instead of one and U+07FF in three instead of two,
+    // then a digit pair.
+    PatternMatcher matcher;
+    ASSERT_TRUE(matcher.search(".", "\xEF\xBF\xBD\xE0\x80\xAF\xE0\x9F\xBF"
+                                    "12"));
+    EXPECT_EQ(matcher.matchCount(), 9);
+    int position = -7;
+    EXPECT_EQ(matcher.matchText(1, &position), "\uFFFD");
+    EXPECT_EQ(position, 0);
+    EXPECT_EQ(matcher.matchText(2, &position), "\uFFFD");
+    EXPECT_EQ(position, 1);
+    EXPECT_EQ(matcher.matchText(5, &position), "\uFFFD");
+    EXPECT_EQ(position, 4);
+    EXPECT_EQ(matcher.matchText(8, &position), "1");
+    EXPECT_EQ(position, 7);
+
+    ASSERT_TRUE(matcher.search("\\d{2}", "19\xEF\xBF\xBD"
+                                         "851023"));
+    EXPECT_EQ(matcher.matchCount(), 4);
+    EXPECT_EQ(matcher.matchText(2, &position), "85");
+    EXPECT_EQ(position, 3);
+}
+
 // Patterns that backtrack without end must stop within the engine's limits; such a run
 // counts as failed.
 struct BacktrackingCase {
@@ -134,10 +199,18 @@ void PrintTo(const BacktrackingCase& c, std::ostream* out) {
 
 class CatastrophicBacktracking : public testing::TestWithParam<BacktrackingCase> {};
 
-TEST_P(CatastrophicBacktracking, EndsAsAFailedSearch) {
+TEST_P(CatastrophicBacktracking, EndsAsAFailedSearchAndLogsWhy) {
     PatternMatcher matcher;
+    const test::FailureReports failures;
     EXPECT_FALSE(matcher.search(GetParam().pattern, GetParam().subject));
     expectNothingServed(matcher);
+    // Where the search was and which limit PCRE2 or the step budget reached, with its code.
+    ASSERT_EQ(failures.reports().size(), 1U);
+    EXPECT_TRUE(std::regex_match(
+        failures.reports().front(),
+        std::regex("PatternMatcher::search: no matches came back: the run gave up searching "
+                   "from UTF-16 unit [0-9]+: .+ \\(PCRE2 error -[0-9]+\\)\\)?")))
+        << failures.reports().front();
 }
 
 std::string repeated(const std::string& piece, int times) {

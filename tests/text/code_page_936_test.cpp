@@ -28,6 +28,20 @@ TEST(CodePage936, LengthCountsGbkBytes) {
         {"stray continuation byte", "\x80", 1},
         {"truncated sequence", "\xe4\xb8", 2},
         {"overlong slash", "\xc0\xaf", 2},
+        // Overlong forms of every length are bytes, not characters: '/' and the last code point
+        // of the shorter form, each written one byte too long.
+        {"overlong slash in two bytes", "\xc1\xbf", 2},
+        {"overlong slash in three bytes", "\xe0\x80\xaf", 3},
+        {"overlong U+07FF in three bytes", "\xe0\x9f\xbf", 3},
+        {"overlong slash in four bytes", "\xf0\x80\x80\xaf", 4},
+        {"overlong U+FFFF in four bytes", "\xf0\x8f\xbf\xbf", 4},
+        {"overlong 中 in four bytes", "\xf0\x84\xb8\xad", 4},
+        // A real U+FFFD is one character, one '?', unlike the undecodable bytes it stands for.
+        {"a real U+FFFD", "\xef\xbf\xbd", 1},
+        {"U+FFFD between digits",
+         "12\xef\xbf\xbd"
+         "34",
+         5},
         {"encoded surrogate", "\xed\xa0\x80", 3},
         {"embedded nul", std::string("a\0b", 3), 3},
     };
@@ -43,10 +57,15 @@ TEST(CodePage936, OffsetOfUtf16Index) {
         std::size_t offset;
     };
     const Case cases[] = {
-        {"ab中cd", 0, 0}, {"ab中cd", 2, 2},    {"ab中cd", 3, 4},
-        {"ab中cd", 5, 6}, {"中文ab ab", 5, 7}, // the second "ab", past two double-byte characters
-        {"😀x", 2, 1},                          // an emoji takes two UTF-16 units but one "?" byte
-        {"ab", 99, 2},                         // past the end: the whole length
+        {"ab中cd", 0, 0},
+        {"ab中cd", 2, 2},
+        {"ab中cd", 3, 4},
+        {"ab中cd", 5, 6},
+        {"中文ab ab", 5, 7},     // the second "ab", past two double-byte characters
+        {"😀x", 2, 1},            // an emoji takes two UTF-16 units but one "?" byte
+        {"ab", 99, 2},           // past the end: the whole length
+        {"\xef\xbf\xbdx", 1, 1}, // a real U+FFFD: one unit, one byte
+        {"\xe0\x80\xafx", 3, 3}, // an overlong form: one unit and byte per byte
         {"", 0, 0},
     };
     for (const auto& c : cases) {

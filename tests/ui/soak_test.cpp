@@ -8,6 +8,7 @@
 #include "main_window_fixture.h"
 #include "modal_watcher.h"
 #include "plate_pictures.h"
+#include "support/calculate_model.h"
 #include "text/code_page_936.h"
 #include "ui/analysis_window.h"
 #include "ui/analysis_window_design.h"
@@ -59,7 +60,6 @@ constexpr int kMaxCharacters = 12;
 constexpr qint64 kAllowedGrowthKiB = 2 * 1024;
 
 using engine::field::kChartFields;
-constexpr std::size_t kGroupCount = 4;
 
 // The kinds of character a random birthday is made of. Small fixed sets of Chinese and emoji,
 // so the warm-up meets every glyph the session will draw.
@@ -119,51 +119,13 @@ private:
 
 enum class Outcome { Prompt, Cleared, Stopped, Charted };
 
-bool isAsciiDigit(QChar character) {
-    return character >= u'0' && character <= u'9';
-}
-
-// The chart fields as the calculation must leave them for a non-empty birthday: all empty for
-// a length other than 8 code page 936 bytes, else the successive ASCII digit pairs as ef, gh,
-// cd, ab. With all four groups the values must be filled; their arithmetic is checked elsewhere,
-// here only that each is one digit 1-9.
-struct ExpectedChart {
-    Outcome outcome;
-    std::array<QString, kGroupCount> groups; // ab, cd, ef, gh
-};
-
-ExpectedChart expectedChart(const QString& birthday) {
-    const QByteArray utf8 = birthday.toUtf8();
-    if (text::gbkLength(
-            std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))) != 8) {
-        return {Outcome::Cleared, {}};
+// The calculation's outcome as the model of the calculate command works it out.
+Outcome outcomeOf(const std::string& birthday, const test::CalculateOutcome& expected) {
+    if (text::gbkLength(birthday) != 8) {
+        return Outcome::Cleared;
     }
-    QStringList pairs;
-    for (qsizetype at = 0; at + 1 < birthday.size();) {
-        if (isAsciiDigit(birthday.at(at)) && isAsciiDigit(birthday.at(at + 1))) {
-            pairs << birthday.mid(at, 2);
-            at += 2;
-        } else {
-            ++at;
-        }
-    }
-    const auto pair = [&](qsizetype index) {
-        return index < pairs.size() ? pairs[index] : QString();
-    };
-    return {pairs.size() >= 4 ? Outcome::Charted : Outcome::Stopped,
-            {pair(3), pair(2), pair(0), pair(1)}};
-}
-
-bool isValueDigit(const QString& text) {
-    return text.size() == 1 && text.at(0) >= u'1' && text.at(0) <= u'9';
-}
-
-// `slot` counts in kChartFields order.
-bool fieldAsExpected(std::size_t slot, const QString& value, const ExpectedChart& expected) {
-    if (slot < kGroupCount) {
-        return value == expected.groups[slot];
-    }
-    return expected.outcome == Outcome::Charted ? isValueDigit(value) : value.isEmpty();
+    return expected.fields.at(std::string(engine::field::kOuterR)).empty() ? Outcome::Stopped
+                                                                           : Outcome::Charted;
 }
 
 QPushButton* pickerButton(const QWidget& window, int digit) {
@@ -330,18 +292,24 @@ void SoakTest::calculate(const QString& birthday) {
     QVERIFY(!prompted);
     QCOMPARE(box->text(), held);
 
-    const ExpectedChart expected = expectedChart(held);
+    test::FieldMap fieldsBefore;
+    for (std::size_t slot = 0; slot < kChartFields.size(); ++slot) {
+        fieldsBefore[std::string(kChartFields[slot])] =
+            before[static_cast<qsizetype>(slot)].toStdString();
+    }
+    const std::string heldText = held.toStdString();
+    const test::CalculateOutcome expected = test::expectedCalculateOutcome(heldText, fieldsBefore);
     for (qsizetype index = 0; index < after.size(); ++index) {
         const QString& value = after[index];
         const auto slot = static_cast<std::size_t>(index);
-        if (!fieldAsExpected(slot, value, expected)) {
+        if (value.toStdString() != expected.fields.at(std::string(kChartFields[slot]))) {
             // The birthday as UTF-8 bytes: it may hold characters a log cannot show.
             QFAIL(qPrintable(QStringLiteral("%1 = '%2' after [%3]")
                                  .arg(toQString(kChartFields[slot]), value,
                                       QString::fromLatin1(held.toUtf8().toHex(' ')))));
         }
     }
-    ++outcomeCounts_[static_cast<std::size_t>(expected.outcome)];
+    ++outcomeCounts_[static_cast<std::size_t>(outcomeOf(heldText, expected))];
 }
 
 qint64 SoakTest::runPhase(int times, const std::function<void()>& step) {

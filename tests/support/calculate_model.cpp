@@ -1,4 +1,4 @@
-#include "calculate_model.h"
+#include "support/calculate_model.h"
 
 #include "engine/field_names.h"
 #include "text/code_page_936.h"
@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-namespace orvelle::fuzz {
+namespace orvelle::test {
 namespace {
 
 namespace field = engine::field;
@@ -123,4 +123,4 @@ CalculateOutcome expectedCalculateOutcome(std::string_view birthday, const Field
     return outcome;
 }
 
-} // namespace orvelle::fuzz
+} // namespace orvelle::test

@@ -5,9 +5,9 @@
 #include <string_view>
 
 // What the calculate command has to leave in a form, worked out from the birthday text alone
-// and without the engine's own chart code, so that the fuzz target can hold the two against
-// each other.
-namespace orvelle::fuzz {
+// and without the engine's own chart code, so that the fuzz target and the soak test can hold
+// the two against each other.
+namespace orvelle::test {
 
 using FieldMap = std::map<std::string, std::string, std::less<>>;
 
@@ -22,4 +22,4 @@ CalculateOutcome expectedCalculateOutcome(std::string_view birthday, const Field
 // The eighteen chart fields of a date given as eight ASCII digits YYYYMMDD.
 FieldMap chartFieldsOf(std::string_view eightDigits);
 
-} // namespace orvelle::fuzz
+} // namespace orvelle::test
