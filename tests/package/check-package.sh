@@ -32,11 +32,17 @@ if ! diff -u "$work/installed.txt" "$work/packaged.txt"; then
 fi
 echo "$(wc -l <"$work/packaged.txt") paths"
 
-echo "== the package depends on Print Support and the report's font =="
+echo "== the package depends on Print Support, the report's font and the SQLite driver =="
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "$depends"
-for needed in libqt6printsupport6 fonts-wqy-microhei; do
+for needed in libqt6printsupport6 fonts-wqy-microhei libqt6sql6-sqlite; do
     grep -q "\b$needed\b" <<<"$depends" || { echo "FAILED: Depends lacks $needed" >&2; exit 1; }
+done
+
+echo "== the manual pages: English, Simplified and Traditional Chinese =="
+for page in usr/share/man/man1/orvelle.1.gz usr/share/man/zh_CN/man1/orvelle.1.gz \
+            usr/share/man/zh_TW/man1/orvelle.1.gz; do
+    grep -qx "$page" "$work/packaged.txt" || { echo "FAILED: the package has no $page" >&2; exit 1; }
 done
 
 echo "== the program in the package is stripped =="

@@ -158,6 +158,10 @@ std::vector<TextPair> everyText() {
         texts.push_back({"the string \"" + std::string(pair.simplified.substr(0, 60)) + "\"",
                          pair.simplified, pair.traditional});
     }
+    // The Chinese manual pages whole; their troff markup is ASCII, which no conversion touches.
+    static const std::string manualPage = readFile(ORVELLE_MANUAL_PAGE_SIMPLIFIED);
+    static const std::string traditionalManualPage = readFile(ORVELLE_MANUAL_PAGE_TRADITIONAL);
+    texts.push_back({"the manual page", manualPage, traditionalManualPage});
     for (int n = 1; n <= 9; ++n) {
         texts.push_back({"analysis text " + std::to_string(n), catalogue::analysisText(n),
                          catalogue::traditionalAnalysisText(n)});
