@@ -6,12 +6,14 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVariant>
 
 #include <atomic>
@@ -168,11 +170,12 @@ Fault PeopleBook::open(bool create) {
     }
 
     QString reason;
-    switch (const Verdict verdict = connect(reason)) {
+    switch (const Verdict verdict = connectWaitingForOtherCopies(reason)) {
     case Verdict::Usable:
         open_ = true;
         return std::nullopt;
     case Verdict::Refused:
+    case Verdict::Busy:
         disconnect();
         return reason;
     case Verdict::Damaged:
@@ -185,6 +188,19 @@ Fault PeopleBook::open(bool create) {
         return create ? open(create) : std::nullopt;
     }
     return std::nullopt;
+}
+
+PeopleBook::Verdict PeopleBook::connectWaitingForOtherCopies(QString& reason) {
+    QElapsedTimer waited;
+    waited.start();
+    while (true) {
+        const Verdict verdict = connect(reason);
+        if (verdict != Verdict::Busy || waited.elapsed() >= kBusyTimeoutMs) {
+            return verdict;
+        }
+        disconnect();
+        QThread::msleep(20);
+    }
 }
 
 PeopleBook::Verdict PeopleBook::connect(QString& reason) {
@@ -204,6 +220,10 @@ PeopleBook::Verdict PeopleBook::connect(QString& reason) {
     // use: a newer book must stay byte for byte as it is.
     QSqlError error;
     const auto refuseOrDamaged = [&] {
+        if (classify(error) == SqliteFailure::Busy) {
+            reason = text::kFileNotOpened.arg(shownPath, reasonOf(error));
+            return Verdict::Busy;
+        }
         reason = meansDamaged(classify(error))
                      ? reasonOf(error)
                      : text::kFileNotOpened.arg(shownPath, reasonOf(error));

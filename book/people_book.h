@@ -83,8 +83,11 @@ public:
     Fault addAll(const std::vector<PersonDraft>& drafts, ImportCounts& counts);
 
 private:
-    enum class Verdict { Usable, Damaged, Foreign, Refused };
+    // Busy: another copy held the file in a way SQLite reports at once rather than waiting
+    // out (while it creates the book or turns on its log); the connection is tried again.
+    enum class Verdict { Usable, Damaged, Foreign, Refused, Busy };
     Verdict connect(QString& reason);
+    Verdict connectWaitingForOtherCopies(QString& reason);
     void disconnect();
     Fault moveAside(Verdict verdict, const QString& reason);
     Fault migrate();
