@@ -56,7 +56,9 @@ if not TRADITIONAL:
     EDITION_BUTTONS, OTHER_EDITION_BUTTONS = OTHER_EDITION_BUTTONS, EDITION_BUTTONS
 # The window's menu, group by group, below the edit menu of the box that has the focus; the entry
 # run from it and the window that entry opens (checked in the Simplified edition).
-MENU_ENTRIES = ["复制命盘", "导出报告…", "打印…", "如何看命盘", "简体/繁體", "关于 Orvelle", "关于 Qt"]
+MENU_ENTRIES = ["复制命盘", "导出报告…", "打印…",
+                "保存到人物簿…", "人物簿…", "导入…", "导出…",
+                "如何看命盘", "简体/繁體", "关于 Orvelle", "关于 Qt"]
 HELP_ENTRY = "如何看命盘"
 HELP_WINDOW_NAME = "如何看命盘"
 EXPORT_DIALOG_NAME = "导出报告"
