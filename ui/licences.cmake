@@ -1,14 +1,16 @@
 # The licence texts the About box shows, compiled in: the program's own, then those of the
 # libraries and fonts it carries or depends on, as the platform's package carries them. Each
-# entry is a name and the files whose texts, one after the other, make its licence.
+# entry is a name and the files whose texts, one after the other, make its licence, separated by
+# "|" so that an entry stays two items of the list.
 if(WIN32)
     set(licences ${ORVELLE_WINDOWS_PREFIX}/licences)
     file(GLOB qt_licences ${licences}/Qt/*.txt)
     list(SORT qt_licences)
+    list(JOIN qt_licences "|" qt_licences)
     set(licence_entries
         "Qt" "${qt_licences}"
         "PCRE2" "${licences}/PCRE2-LICENCE.txt"
-        "libjpeg-turbo" "${licences}/libjpeg-turbo-LICENSE.md;${licences}/libjpeg-turbo-README.ijg"
+        "libjpeg-turbo" "${licences}/libjpeg-turbo-LICENSE.md|${licences}/libjpeg-turbo-README.ijg"
         "SQLite" "${licences}/SQLite-LICENSE.md")
 else()
     # Debian's copyright files of the packages the program's package depends on.
@@ -29,6 +31,7 @@ set(licence_rows)
 set(index 0)
 while(licence_entries)
     list(POP_FRONT licence_entries name files)
+    string(REPLACE "|" ";" files "${files}")
     set(text)
     foreach(file IN LISTS files)
         if(NOT EXISTS ${file})
