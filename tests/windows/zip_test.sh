@@ -23,13 +23,14 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 expected_dlls="Qt6Core.dll
 Qt6Gui.dll
 Qt6PrintSupport.dll
+Qt6Sql.dll
 Qt6Widgets.dll
 imageformats/qjpeg.dll
 libgcc_s_seh-1.dll
 libstdc++-6.dll
 libwinpthread-1.dll
 platforms/qwindows.dll
-printsupport/windowsprintersupport.dll
+sqldrivers/qsqlite.dll
 styles/qwindowsvistastyle.dll"
 dlls=$(cd "$top" && find . -iname '*.dll' | sed 's|^\./||' | LC_ALL=C sort)
 [ "$dlls" = "$expected_dlls" ] || fail "the zip's DLLs differ:"$'\n'"$(diff <(echo "$expected_dlls") <(echo "$dlls"))"

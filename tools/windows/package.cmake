@@ -5,14 +5,13 @@
 # program, the form in which its LGPL terms are met simply.
 
 # Plugins Qt loads at run time, which no import table names: the Windows platform, the native
-# widget style, the JPEG reader for the diagram plates, Windows' printers for 打印…, and the SQLite
-# driver of the people book (with SQLite built in). Qt6Sql.dll itself is imported by the program
-# and found below.
+# widget style, the JPEG reader for the diagram plates and the SQLite driver of the people book
+# (with SQLite built in). Qt6Sql.dll and Qt6PrintSupport.dll, which carries Windows' printers for
+# 打印… itself, are imported by the program and found below.
 set(ORVELLE_QT_PLUGINS
     platforms/qwindows.dll
     styles/qwindowsvistastyle.dll
     imageformats/qjpeg.dll
-    printsupport/windowsprintersupport.dll
     sqldrivers/qsqlite.dll)
 foreach(plugin ${ORVELLE_QT_PLUGINS})
     set(file ${ORVELLE_WINDOWS_PREFIX}/plugins/${plugin})
