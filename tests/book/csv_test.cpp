@@ -5,7 +5,6 @@
 
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -30,10 +29,14 @@ std::vector<QString> namesOf(const CsvPeople& people) {
     return names;
 }
 
-QByteArray gbk(const QString& text) {
-    QStringEncoder encoder("GB18030");
-    return encoder(text);
-}
+// GBK bytes written out, so the test needs no codec of its own (the Windows build's Qt has none).
+// "姓名,生日,备注\r\n张三,19851023,杭州的同学\r\n":
+const QByteArray kGbkPeople =
+    QByteArrayLiteral("\xD0\xD5\xC3\xFB,\xC9\xFA\xC8\xD5,\xB1\xB8\xD7\xA2\r\n"
+                      "\xD5\xC5\xC8\xFD,19851023,\xBA\xBC\xD6\xDD\xB5\xC4\xCD\xAC\xD1\xA7\r\n");
+// "姓名,生日,备注\n":
+const QByteArray kGbkHeader =
+    QByteArrayLiteral("\xD0\xD5\xC3\xFB,\xC9\xFA\xC8\xD5,\xB1\xB8\xD7\xA2\n");
 
 TEST(CsvFile, AwkwardRows) {
     const QByteArray header = "姓名,生日,备注\r\n";
@@ -55,10 +58,7 @@ TEST(CsvFile, AwkwardRows) {
          "\r\n" + header + "\r\n\r\n张三,19851023,\r\n\n李四,20000229,\n\n",
          {QStringLiteral("张三"), QStringLiteral("李四")},
          {}},
-        {"GBK, as a Chinese spreadsheet saves it",
-         gbk(QStringLiteral("姓名,生日,备注\r\n张三,19851023,杭州的同学\r\n")),
-         {QStringLiteral("张三")},
-         {}},
+        {"GBK, as a Chinese spreadsheet saves it", kGbkPeople, {QStringLiteral("张三")}, {}},
         {"no line break at the end", header + "张三,19851023,同学", {QStringLiteral("张三")}, {}},
         {"rows that break a rule, each with its line",
          header + "张三,19851023,好\r\n"        // line 2
@@ -116,7 +116,7 @@ TEST(CsvFile, FilesThatAreNotPeopleCsvChangeNothing) {
         {"only a byte order mark and line breaks", {kBom + "\r\n\r\n", text::kCsvEmpty}},
         {"another table", {"名称,价格\n苹果,3\n", text::kCsvNoHeader}},
         {"a byte order mark before bytes that are not UTF-8",
-         {kBom + gbk(QStringLiteral("姓名,生日,备注\n")), text::kCsvNotText}},
+         {kBom + kGbkHeader, text::kCsvNotText}},
         {"a picture", {QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), text::kCsvNotText}},
     };
     QTemporaryDir folder;
