@@ -7,10 +7,34 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace orvelle::book {
 namespace {
 
 const QByteArray kUtf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+#ifdef Q_OS_WIN
+// Windows' own table of code page 936 (GBK), where Qt has no GB18030 codec: its Windows build
+// comes without ICU.
+std::optional<QString> decodeCodePage936(const QByteArray& bytes) {
+    if (bytes.isEmpty()) {
+        return QString();
+    }
+    const int length = static_cast<int>(bytes.size());
+    const int units =
+        MultiByteToWideChar(936, MB_ERR_INVALID_CHARS, bytes.constData(), length, nullptr, 0);
+    if (units <= 0) {
+        return std::nullopt;
+    }
+    QString text(units, Qt::Uninitialized);
+    MultiByteToWideChar(936, MB_ERR_INVALID_CHARS, bytes.constData(), length,
+                        reinterpret_cast<wchar_t*>(text.data()), units);
+    return text;
+}
+#endif
 
 std::optional<QString> decode(const QByteArray& bytes) {
     // A NUL never occurs in text of either encoding.
@@ -29,7 +53,11 @@ std::optional<QString> decode(const QByteArray& bytes) {
     }
     QStringDecoder gbk("GB18030", QStringDecoder::Flag::Stateless);
     if (!gbk.isValid()) {
-        return std::nullopt;
+#ifdef Q_OS_WIN
+        return decodeCodePage936(body);
+#else
+        qFatal("Qt lacks the GB18030 codec the CSV import reads GBK files with");
+#endif
     }
     text = gbk(body);
     if (gbk.hasError()) {

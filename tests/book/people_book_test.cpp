@@ -3,6 +3,7 @@
 #include "book/people_list_model.h"
 #include "book_files.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -195,7 +196,17 @@ std::vector<QString> namesShown(const PeopleListModel& model) {
     return names;
 }
 
+// Whether the platform's collation orders Chinese by pinyin: Qt's own (ICU) on Linux and
+// Windows' on Windows do; Wine's, which runs the Windows build's tests, orders by code point.
+bool collationKnowsPinyin() {
+    QCollator collator(QLocale(QLocale::Chinese, QLocale::China));
+    return collator.compare(QStringLiteral("李"), QStringLiteral("周")) < 0;
+}
+
 TEST_F(PeopleBookTest, TheListIsInPinyinOrderAndFiltersAsOneTypes) {
+    if (!collationKnowsPinyin()) {
+        GTEST_SKIP() << "this platform's collation does not order Chinese by pinyin (Wine)";
+    }
     PeopleBook book(path_);
     added(book, QStringLiteral("赵七"), QStringLiteral("19700101"), QStringLiteral("老板"));
     added(book, QStringLiteral("张三"), QStringLiteral("19851023"), QStringLiteral("同学\n杭州"));
@@ -231,6 +242,9 @@ TEST_F(PeopleBookTest, TheListIsInPinyinOrderAndFiltersAsOneTypes) {
 }
 
 TEST_F(PeopleBookTest, EditingInTheListSavesOrSaysWhy) {
+    if (!collationKnowsPinyin()) {
+        GTEST_SKIP() << "this platform's collation does not order Chinese by pinyin (Wine)";
+    }
     PeopleBook book(path_);
     added(book, QStringLiteral("阿明"), QStringLiteral("20010911"));
     added(book, QStringLiteral("李四"), QStringLiteral("19600101"));

@@ -27,6 +27,7 @@
 #include <orvelle_version.h>
 
 #include <functional>
+#include <vector>
 
 using namespace orvelle;
 
@@ -198,8 +199,12 @@ void WindowMenuTest::shortcutsWorkFromEditBoxes() {
         QKeySequence keys;
         const char* dialog;
     };
-    for (const Case& key : {Case{QKeySequence(Qt::CTRL | Qt::Key_E), "QFileDialog"},
-                            Case{QKeySequence(Qt::CTRL | Qt::Key_P), "QPrintDialog"}}) {
+    std::vector<Case> cases = {Case{QKeySequence(Qt::CTRL | Qt::Key_E), "QFileDialog"}};
+#ifndef Q_OS_WIN
+    // On Windows the print dialog is Windows' own, no Qt widget a test can find and close.
+    cases.push_back(Case{QKeySequence(Qt::CTRL | Qt::Key_P), "QPrintDialog"});
+#endif
+    for (const Case& key : cases) {
         for (QLineEdit* edit : {main_.birthday(), main_.field(engine::field::kOuterQ)}) {
             reactivate();
             edit->setFocus();
@@ -273,7 +278,8 @@ void WindowMenuTest::aboutBoxNamesVersionAndLicences() {
         names << tabs->tabText(i);
         const auto* text = qobject_cast<QPlainTextEdit*>(tabs->widget(i));
         QVERIFY(text != nullptr);
-        QVERIFY2(text->toPlainText().size() > 500, qPrintable(tabs->tabText(i)));
+        // SQLite's, a blessing in place of a licence, is the shortest: about 260 characters.
+        QVERIFY2(text->toPlainText().size() > 200, qPrintable(tabs->tabText(i)));
     }
     for (const QString& expected :
          {QStringLiteral("Orvelle (MIT)"), QStringLiteral("Qt"), QStringLiteral("PCRE2"),

@@ -32,7 +32,9 @@ function(orvelle_windows_runtime_dlls out)
             endif()
         endforeach()
     endforeach()
-    file(GLOB system_dlls LIST_DIRECTORIES false ${arg_SYSTEM_DIRECTORY}/*.dll)
+    # Drivers count too: Qt's printing imports WINSPOOL.DRV.
+    file(GLOB system_dlls LIST_DIRECTORIES false ${arg_SYSTEM_DIRECTORY}/*.dll
+        ${arg_SYSTEM_DIRECTORY}/*.drv)
     foreach(dll ${system_dlls})
         cmake_path(GET dll FILENAME name)
         string(TOLOWER ${name} key)
