@@ -6,7 +6,7 @@
 // The program inherits this test's search path; this test is linked statically so that, run
 // beside an unpacked zip with nothing else on the path, it brings no DLL of its own.
 
-#include <windows.h>
+#include "windows_process.h"
 
 #include <orvelle_version.h>
 
@@ -15,8 +15,10 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <string>
 #include <thread>
+
+using orvelle::test::findWindow;
+using orvelle::test::StartedProcess;
 
 namespace {
 
@@ -25,77 +27,6 @@ std::wstring programPath;
 constexpr std::wstring_view kMainWindowTitle = L"Orvellev" ORVELLE_VERSION_MAJOR_MINOR L"     ";
 constexpr int kMainWindowWidth = 560;
 constexpr int kMainWindowHeight = 440;
-
-// Handles of a started process, closed when it goes; a process still running then is ended.
-class StartedProcess {
-public:
-    explicit StartedProcess(const std::wstring& program) {
-        const std::wstring folder = program.substr(0, program.find_last_of(L'\\'));
-        std::wstring commandLine = L"\"" + program + L"\"";
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        started_ = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                                  nullptr, folder.c_str(), &startup, &info_) != 0;
-    }
-    ~StartedProcess() {
-        if (!started_) {
-            return;
-        }
-        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
-            TerminateProcess(info_.hProcess, 1);
-        }
-        CloseHandle(info_.hThread);
-        CloseHandle(info_.hProcess);
-    }
-    StartedProcess(const StartedProcess&) = delete;
-    StartedProcess& operator=(const StartedProcess&) = delete;
-
-    bool started() const { return started_; }
-    DWORD id() const { return info_.dwProcessId; }
-    bool running() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
-    bool waitForEnd(std::chrono::milliseconds timeout) const {
-        return WaitForSingleObject(info_.hProcess, static_cast<DWORD>(timeout.count())) ==
-               WAIT_OBJECT_0;
-    }
-    DWORD exitCode() const {
-        DWORD code = 0;
-        GetExitCodeProcess(info_.hProcess, &code);
-        return code;
-    }
-
-private:
-    PROCESS_INFORMATION info_{};
-    bool started_ = false;
-};
-
-struct WindowSearch {
-    DWORD processId;
-    std::wstring_view title;
-    HWND found;
-};
-
-// A visible top-level window of the process whose title is exactly the one searched for.
-BOOL CALLBACK visitTopLevelWindow(HWND window, LPARAM searchAddress) {
-    auto& search = *reinterpret_cast<WindowSearch*>(searchAddress);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner != search.processId || !IsWindowVisible(window)) {
-        return TRUE;
-    }
-    std::array<wchar_t, 256> title{};
-    const int length = GetWindowTextW(window, title.data(), static_cast<int>(title.size()));
-    if (std::wstring_view(title.data(), static_cast<std::size_t>(length)) != search.title) {
-        return TRUE;
-    }
-    search.found = window;
-    return FALSE;
-}
-
-HWND findWindow(const StartedProcess& process, std::wstring_view title) {
-    WindowSearch search{process.id(), title, nullptr};
-    EnumWindows(visitTopLevelWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
 
 TEST(WindowsEndToEnd, ClosingTheMainWindowEndsTheProgramWithCodeZero) {
     StartedProcess program(programPath);

@@ -5,8 +5,9 @@
 # to the installed program and one uninstall entry; the installed program shows its main window
 # and ends with code 0 when it is closed; installing the same version again (declining the
 # desktop shortcut) leaves one entry; the entry's quiet uninstall command removes everything the
-# installers made and nothing else. The installer and the uninstaller carry the program's icon
-# and version information.
+# installers made and nothing else; the user's people book in %APPDATA%\Orvelle outlasts the
+# uninstall and a later install byte for byte, as Windows programs leave their users' data. The
+# installer and the uninstaller carry the program's icon and version information.
 #   installer_test.sh SETUP.EXE OLDER_SETUP.EXE ZIP VERSION ICON HELPER.EXE END_TO_END_TEST.EXE
 #                     WINE_RUN WINEPREFIX
 set -uo pipefail
@@ -90,6 +91,18 @@ check_resources() { # EXE
 }
 check_resources "$setup"
 
+# A people book of the user's, there before the install; the snapshots below count it in.
+appdata=$(wine cmd /c 'echo %APPDATA%' | tr -d '\r')
+unix_appdata=$(wine winepath -u "$appdata" | tr -d '\r')
+[ -d "$unix_appdata" ] || { echo "FAIL: %APPDATA% is '$appdata', no folder '$unix_appdata'"; exit 1; }
+book="$unix_appdata/Orvelle/people.sqlite"
+mkdir -p "$(dirname "$book")"
+{ printf 'SQLite format 3\0'; head -c 8192 /dev/urandom; } >"$work/people.sqlite"
+cp "$work/people.sqlite" "$book"
+check_book() { # WHEN
+    cmp -s "$work/people.sqlite" "$book" || fail "the people book $book is gone or changed $1"
+}
+
 snapshot >"$work/before.txt"
 [ "$(orvelle_entries)" -eq 0 ] || fail "a fresh prefix has an Orvelle entry already"
 
@@ -154,6 +167,12 @@ wine reg query "$key" >/dev/null 2>&1 && fail "the uninstall entry is still ther
 snapshot >"$work/after.txt"
 diff -u "$work/before.txt" "$work/after.txt" || fail "after uninstalling, C: differs (+ left, - removed)"
 [ "$(orvelle_entries)" -eq 0 ] || fail "an Orvelle uninstall entry is left"
+check_book "after uninstalling"
 
-[ "$failures" -eq 0 ] && echo "installed, started, installed again and uninstalled without a trace"
+echo "== installing again after the uninstall: the people book stays as it was =="
+install "$setup"
+[ -f "$unix_dir/orvelle.exe" ] || fail "the install after the uninstall left no orvelle.exe"
+check_book "after installing again"
+
+[ "$failures" -eq 0 ] && echo "installed, started, installed again, uninstalled keeping the user's book, installed again"
 exit $((failures > 0))
