@@ -39,14 +39,6 @@ std::vector<std::string> namedSigns(std::string_view text, const std::vector<std
     return found;
 }
 
-std::string joined(const std::vector<std::string>& parts) {
-    std::string all;
-    for (const std::string& part : parts) {
-        all += (all.empty() ? "" : ", ") + part;
-    }
-    return all;
-}
-
 TEST(AnalysisVoices, SignsAreFoundAsTheTableWritesThem) {
     const std::vector<std::string> wood = {"肝脏", "肝脏胆囊", "眼睛", "抽筋"};
     EXPECT_EQ(joined(namedSigns("肝脏胆囊不好，眼睛也累", wood)), "肝脏胆囊, 眼睛");

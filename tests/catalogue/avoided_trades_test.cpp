@@ -119,14 +119,6 @@ std::vector<std::string> mentioned(std::string_view text,
     return found;
 }
 
-std::string joined(const std::vector<std::string>& parts) {
-    std::string all;
-    for (const std::string& part : parts) {
-        all += (all.empty() ? "" : ", ") + part;
-    }
-    return all;
-}
-
 TEST(AvoidedTrades, TheReferenceTextsGiveEveryNumberAnElementToAvoidAndItsTrades) {
     const auto pairings = pairingsByNumber();
     const auto trades = tradesByElement();

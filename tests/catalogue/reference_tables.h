@@ -79,4 +79,13 @@ inline std::map<Element, std::vector<std::string>> diseaseSignsByElement() {
     return byElement;
 }
 
+// Found items in one line, for a failure message that shows them: "肝脏, 眼睛".
+inline std::string joined(const std::vector<std::string>& parts) {
+    std::string all;
+    for (const std::string& part : parts) {
+        all += (all.empty() ? "" : ", ") + part;
+    }
+    return all;
+}
+
 } // namespace orvelle::catalogue
