@@ -1,12 +1,15 @@
 // The real Windows program picks its edition from the user's language: started in a Chinese
-// locale, its help window (F1) carries the title of that edition, Simplified or Traditional.
-// The main window's title is the same in both editions; the help window's is the first title
-// the edition changes.
+// locale, its help window (F1) carries the title of that edition, Simplified or Traditional,
+// and the chart of a date typed into the birthday box and worked out by 推算 is copied (Ctrl+C)
+// in that edition's script, with the values of the date. The main window's title is the same in
+// both editions; the help window's is the first title the edition changes. Each check is of
+// the whole text, so the other edition's form of it fails.
 //
-//   ui_windows_edition_test [GoogleTest options] PROGRAM.exe HELP_WINDOW_TITLE
+//   ui_windows_edition_test [GoogleTest options] PROGRAM.exe simplified|traditional
 //
-// Linked statically like the end-to-end test; the arguments are read as wide text, since the
-// title need not fit the ANSI code page.
+// Driven from outside as a user drives it, with the keyboard and mouse of the window in front
+// (SendInput); linked statically like the end-to-end test, so it also runs beside an unpacked
+// zip. The arguments are read as wide text, since the path need not fit the ANSI code page.
 
 #include "windows_process.h"
 
@@ -19,18 +22,164 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
 
-using orvelle::test::findWindow;
 using orvelle::test::StartedProcess;
 using orvelle::test::waitForWindow;
 
 namespace {
 
+struct Edition {
+    std::wstring_view name;
+    std::wstring_view helpTitle;
+    // The chart of kDate as the copy puts it on the clipboard, lines ending in "\n".
+    std::wstring_view chart;
+};
+
+constexpr std::wstring_view kDate = L"19851023";
+
+constexpr Edition kSimplified{L"simplified", L"如何看命盘",
+                              L"生日数字命盘 19851023\n"
+                              L"ab 23  cd 10  ef 19  gh 85\n"
+                              L" i 5    j 1    k 1    l 4\n"
+                              L"     m 6    n 5\n"
+                              L"        o 2（本元数）\n"
+                              L"s 2  t 7      u 6  v 9\n"
+                              L"      p 7  q 8\n"
+                              L"        r 6\n"};
+constexpr Edition kTraditional{L"traditional", L"如何看命盤",
+                               L"生日數字命盤 19851023\n"
+                               L"ab 23  cd 10  ef 19  gh 85\n"
+                               L" i 5    j 1    k 1    l 4\n"
+                               L"     m 6    n 5\n"
+                               L"        o 2（本元數）\n"
+                               L"s 2  t 7      u 6  v 9\n"
+                               L"      p 7  q 8\n"
+                               L"        r 6\n"};
+
 std::wstring programPath;
-std::wstring helpTitle;
+const Edition* expected = nullptr;
 
 constexpr std::wstring_view kMainWindowTitle = L"Orvellev" ORVELLE_VERSION_MAJOR_MINOR L"     ";
+// Centres of the birthday box and the 推算 button in the main window's client area: the group
+// box's place (8, 8) plus each control's place in it and half its size.
+constexpr POINT kBirthdayBox{8 + 136 + 44, 8 + 16 + 12};
+constexpr POINT kCalculateButton{8 + 237 + 32, 8 + 16 + 12};
+
+// The locale reached Wine: its ANSI code page is the one the test's environment names.
+void expectCodePageOfTheLocale() {
+    const char* const codePage = std::getenv("ORVELLE_ANSI_CODE_PAGE");
+    ASSERT_NE(codePage, nullptr) << "ORVELLE_ANSI_CODE_PAGE is not set";
+    ASSERT_EQ(GetACP(), std::strtoul(codePage, nullptr, 10));
+}
+
+HWND waitForMainWindow(const StartedProcess& program) {
+    // A fresh Wine prefix takes a while to bring up its first window.
+    const HWND window = waitForWindow(program, kMainWindowTitle, std::chrono::seconds(60));
+    EXPECT_NE(window, nullptr) << "the main window did not appear"
+                               << (program.running() ? "" : "; the program ended, exit code ")
+                               << (program.running() ? 0 : program.exitCode());
+    return window;
+}
+
+INPUT keyInput(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+// The keys pressed together, in order, and let go in the opposite order.
+void pressKeys(std::initializer_list<WORD> keys) {
+    std::vector<INPUT> inputs;
+    for (const WORD key : keys) {
+        inputs.push_back(keyInput(key, false));
+    }
+    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
+        inputs.push_back(keyInput(*key, true));
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// Digits, one key each, as typed on the row above the letters.
+void typeDigits(std::wstring_view digits) {
+    for (const wchar_t digit : digits) {
+        pressKeys({static_cast<WORD>(digit)});
+    }
+}
+
+// A left click at a point of the window's client area.
+void clickAt(HWND window, POINT point) {
+    ClientToScreen(window, &point);
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    std::array<INPUT, 3> inputs{};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_MOUSE;
+        input.mi.dx = point.x * 65535 / (width - 1);
+        input.mi.dy = point.y * 65535 / (height - 1);
+    }
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// Another program may hold the clipboard open for a moment; each call retries a while.
+bool openClipboard() {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (OpenClipboard(nullptr) != 0) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+void emptyClipboard() {
+    ASSERT_TRUE(openClipboard()) << "cannot open the clipboard, error " << GetLastError();
+    EmptyClipboard();
+    CloseClipboard();
+}
+
+// The clipboard's text with line ends as "\n"; nothing while it holds none.
+std::optional<std::wstring> clipboardText() {
+    if (!openClipboard()) {
+        return std::nullopt;
+    }
+    std::optional<std::wstring> text;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
+        if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data)); locked != nullptr) {
+            text.emplace();
+            for (const wchar_t* at = locked; *at != L'\0'; ++at) {
+                if (*at != L'\r') {
+                    text->push_back(*at);
+                }
+            }
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+std::string toUtf8(std::wstring_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
+                        nullptr, nullptr);
+    return out;
+}
 
 // F1 pressed and let go, as the keyboard sends it to the window with the focus.
 void pressF1(HWND window) {
@@ -41,29 +190,55 @@ void pressF1(HWND window) {
 }
 
 TEST(WindowsEdition, HelpWindowOpensInTheEditionOfTheUsersLanguage) {
-    // The locale reached Wine: its ANSI code page is the one of that locale.
-    const char* const codePage = std::getenv("ORVELLE_ANSI_CODE_PAGE");
-    ASSERT_NE(codePage, nullptr) << "ORVELLE_ANSI_CODE_PAGE is not set";
-    ASSERT_EQ(GetACP(), std::strtoul(codePage, nullptr, 10));
-
+    expectCodePageOfTheLocale();
     StartedProcess program(programPath);
     ASSERT_TRUE(program.started()) << "could not start the program, error " << GetLastError();
-
-    // A fresh Wine prefix takes a while to bring up its first window.
-    const HWND window = waitForWindow(program, kMainWindowTitle, std::chrono::seconds(60));
-    ASSERT_NE(window, nullptr) << "the main window did not appear"
-                               << (program.running() ? "" : "; the program ended, exit code ")
-                               << (program.running() ? 0 : program.exitCode());
+    const HWND window = waitForMainWindow(program);
+    ASSERT_NE(window, nullptr);
 
     // A key sent before the window takes input is lost; press again until the help comes.
     HWND help = nullptr;
     for (int attempt = 0; attempt < 10 && help == nullptr && program.running(); ++attempt) {
         pressF1(window);
-        help = waitForWindow(program, helpTitle, std::chrono::seconds(3));
+        help = waitForWindow(program, expected->helpTitle, std::chrono::seconds(3));
     }
     EXPECT_NE(help, nullptr) << "no window titled as expected came up on F1";
 
     ASSERT_TRUE(PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0));
+}
+
+TEST(WindowsEdition, TypedDateFillsTheChartCopiedInTheEditionOfTheUsersLanguage) {
+    expectCodePageOfTheLocale();
+    emptyClipboard();
+    StartedProcess program(programPath);
+    ASSERT_TRUE(program.started()) << "could not start the program, error " << GetLastError();
+    const HWND window = waitForMainWindow(program);
+    ASSERT_NE(window, nullptr);
+
+    // Input that comes before the window takes it is lost: while nothing is copied, click
+    // into the birthday box, select what it holds, type the date over it, click 推算 and
+    // press Ctrl+C again. A wrong chart is copied all the same and fails below.
+    std::optional<std::wstring> copied;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!copied && program.running() && std::chrono::steady_clock::now() < deadline) {
+        SetForegroundWindow(window);
+        clickAt(window, kBirthdayBox);
+        pressKeys({VK_CONTROL, 'A'});
+        typeDigits(kDate);
+        clickAt(window, kCalculateButton);
+        pressKeys({VK_CONTROL, 'C'});
+        for (int wait = 0; wait < 20 && !copied; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            copied = clipboardText();
+        }
+    }
+    ASSERT_TRUE(copied) << "nothing was copied: the date did not give a chart, or the copy "
+                           "did not reach the clipboard";
+    EXPECT_EQ(toUtf8(*copied), toUtf8(expected->chart));
+
+    ASSERT_TRUE(PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0));
+    EXPECT_TRUE(program.waitForEnd(std::chrono::seconds(30)))
+        << "the program did not end when its window was closed";
 }
 
 } // namespace
@@ -74,13 +249,22 @@ int main(int argc, char** argv) {
     wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     // GoogleTest took its options out of argv; the last two arguments are ours.
     if (argc != 3 || arguments == nullptr || count < 3) {
-        std::fprintf(stderr, "usage: %s [GoogleTest options] PROGRAM.exe HELP_WINDOW_TITLE\n",
+        std::fprintf(stderr, "usage: %s [GoogleTest options] PROGRAM.exe simplified|traditional\n",
                      argv[0]);
         return 2;
     }
-    std::wstring given = arguments[count - 2];
-    helpTitle = arguments[count - 1];
+    const std::wstring given = arguments[count - 2];
+    const std::wstring_view edition = arguments[count - 1];
+    if (edition == kSimplified.name) {
+        expected = &kSimplified;
+    } else if (edition == kTraditional.name) {
+        expected = &kTraditional;
+    }
     LocalFree(arguments);
+    if (expected == nullptr) {
+        std::fprintf(stderr, "the edition is simplified or traditional\n");
+        return 2;
+    }
     // The full Windows path: a path given from the root lies on the current drive, which
     // under Wine maps the Unix file system.
     std::array<wchar_t, MAX_PATH> full{};
