@@ -13,11 +13,13 @@
 
 #include "windows_process.h"
 
-#include <orvelle_version.h>
+#include "engine/field_names.h"
+#include "ui/main_window_design.h"
 
 #include <gtest/gtest.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -64,11 +66,40 @@ constexpr Edition kTraditional{L"traditional", L"如何看命盤",
 std::wstring programPath;
 const Edition* expected = nullptr;
 
-constexpr std::wstring_view kMainWindowTitle = L"Orvellev" ORVELLE_VERSION_MAJOR_MINOR L"     ";
-// Centres of the birthday box and the 推算 button in the main window's client area: the group
-// box's place (8, 8) plus each control's place in it and half its size.
-constexpr POINT kBirthdayBox{8 + 136 + 44, 8 + 16 + 12};
-constexpr POINT kCalculateButton{8 + 237 + 32, 8 + 16 + 12};
+std::wstring wide(std::string_view utf8) {
+    const int size =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), size);
+    return out;
+}
+
+const std::wstring kMainWindowTitle = wide(orvelle::ui::kMainWindowTitle);
+
+// The centre of a control of the main window in its client area, from the window's design:
+// its place plus that of each control it lies in (the group box measures from its corner).
+// Nothing for a name the design does not have.
+std::optional<POINT> centreOf(std::string_view name) {
+    const auto& controls = orvelle::ui::kMainWindowDesign.controls;
+    const auto rowOf = [&](std::string_view wanted) -> const orvelle::ui::ControlRow* {
+        const auto row = std::ranges::find(controls, wanted, &orvelle::ui::ControlRow::name);
+        return row == controls.end() ? nullptr : &*row;
+    };
+    const orvelle::ui::ControlRow* row = rowOf(name);
+    if (row == nullptr) {
+        return std::nullopt;
+    }
+    POINT centre{row->x + row->width / 2, row->y + row->height / 2};
+    while (!row->parent.empty()) {
+        row = rowOf(row->parent);
+        if (row == nullptr) {
+            return std::nullopt;
+        }
+        centre.x += row->x;
+        centre.y += row->y;
+    }
+    return centre;
+}
 
 // The locale reached Wine: its ANSI code page is the one the test's environment names.
 void expectCodePageOfTheLocale() {
@@ -214,6 +245,9 @@ TEST(WindowsEdition, TypedDateFillsTheChartCopiedInTheEditionOfTheUsersLanguage)
     ASSERT_TRUE(program.started()) << "could not start the program, error " << GetLastError();
     const HWND window = waitForMainWindow(program);
     ASSERT_NE(window, nullptr);
+    const std::optional<POINT> birthdayBox = centreOf(orvelle::engine::field::kBirthday);
+    const std::optional<POINT> calculateButton = centreOf(orvelle::ui::kCalculateButton);
+    ASSERT_TRUE(birthdayBox && calculateButton) << "the main window's design lacks a control";
 
     // Input that comes before the window takes it is lost: while nothing is copied, click
     // into the birthday box, select what it holds, type the date over it, click 推算 and
@@ -222,10 +256,10 @@ TEST(WindowsEdition, TypedDateFillsTheChartCopiedInTheEditionOfTheUsersLanguage)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!copied && program.running() && std::chrono::steady_clock::now() < deadline) {
         SetForegroundWindow(window);
-        clickAt(window, kBirthdayBox);
+        clickAt(window, *birthdayBox);
         pressKeys({VK_CONTROL, 'A'});
         typeDigits(kDate);
-        clickAt(window, kCalculateButton);
+        clickAt(window, *calculateButton);
         pressKeys({VK_CONTROL, 'C'});
         for (int wait = 0; wait < 20 && !copied; ++wait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
