@@ -3,7 +3,7 @@
 # project with its tests into build-windows/ (the presets "windows"), and runs every test under
 # wine64 on a virtual X server (the zip and the installer are made by the tests
 # windows_zip_package and windows_installer_package; some tests run as on a Chinese Windows, in
-# the locale zh_CN.UTF-8, one as on a Traditional Chinese one, in zh_TW.UTF-8). Exit code:
+# the locale zh_CN.UTF-8, others as on a Traditional Chinese one, in zh_TW.UTF-8). Exit code:
 # CTest's.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
