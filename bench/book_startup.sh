@@ -28,30 +28,12 @@ for executable in "$probe" "$filler" "$program" ${before:+"$before"}; do
 done
 
 work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=bench/xvfb_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_display.sh"
+start_xvfb_display "$work"
 
 mkdir -p "$work/times" "$work/no-book" "$work/book/Orvelle"
 "$filler" "$work/book/Orvelle/people.sqlite" 10000
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || { echo "Xvfb did not start" >&2; exit 2; }
-mkdir -m 700 "$work/runtime"
-display=:$(tr -d '[:space:]' <"$work/display")
-export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime
-unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
 
 # measure NAME DATA_HOME PROGRAM: one run, "<milliseconds> <peak KiB>" appended to NAME.
 measure() {
