@@ -15,24 +15,16 @@ if [[ $# -lt 1 || $# -gt 2 ]]; then
 fi
 build=$(realpath "$1")
 runs=${2:-20}
-if ! [[ $runs =~ ^[0-9]+$ ]] || ((runs < 10)); then
-    echo "RUNS must be a whole number of at least 10" >&2
-    exit 2
-fi
+# shellcheck source=bench/startup_runs.sh
+source "$(dirname "${BASH_SOURCE[0]}")/startup_runs.sh"
+require_runs "$runs" 10
 
 probe=$build/bench/orvelle_startup_probe
 bare=$build/bench/orvelle_bare_window
 program=$build/ui/orvelle
-for executable in "$probe" "$bare" "$program"; do
-    if [[ ! -x $executable ]]; then
-        echo "missing $executable: build the project with ORVELLE_BUILD_BENCHMARKS=ON" >&2
-        exit 2
-    fi
-done
+require_executables "$probe" "$bare" "$program"
 
 work=$(mktemp -d)
-# shellcheck source=bench/xvfb_display.sh
-source "$(dirname "${BASH_SOURCE[0]}")/xvfb_display.sh"
 start_xvfb_display "$work"
 
 # One run: "<milliseconds> <peak resident KiB>" appended to the program's file.

@@ -19,35 +19,21 @@ fi
 build=$(realpath -m "$1")
 earlier=$(realpath -m "$2")
 runs=${3:-3}
-if ! [[ $runs =~ ^[0-9]+$ ]] || ((runs < 1)); then
-    echo "RUNS must be a whole number of at least 1" >&2
-    exit 2
-fi
+# shellcheck source=bench/startup_runs.sh
+source "$(dirname "${BASH_SOURCE[0]}")/startup_runs.sh"
+require_runs "$runs" 1
 probe=$build/bench/orvelle_startup_probe
 filler=$build/bench/orvelle_book_filler
 program=$build/ui/orvelle
-for executable in "$probe" "$filler" "$program"; do
-    if [[ ! -x $executable ]]; then
-        echo "missing $executable: build the project with ORVELLE_BUILD_BENCHMARKS=ON" >&2
-        exit 2
-    fi
-done
-if [[ ! -x $earlier ]]; then
-    echo "missing the earlier program $earlier" >&2
-    exit 2
-fi
 if ! command -v valgrind >/dev/null; then
     echo "valgrind is not installed (Debian package valgrind)" >&2
     exit 2
 fi
+require_executables "$probe" "$filler" "$program" "$earlier"
 
 work=$(mktemp -d)
-# shellcheck source=bench/xvfb_display.sh
-source "$(dirname "${BASH_SOURCE[0]}")/xvfb_display.sh"
 start_xvfb_display "$work"
-
-mkdir -p "$work/counts" "$work/no-book" "$work/book/Orvelle"
-"$filler" "$work/book/Orvelle/people.sqlite" 10000
+make_data_folders "$work" "$filler"
 
 # Without a session bus, libdbus forks the program to start dbus-launch. Callgrind follows the
 # fork and writes the child's count too, a copy of the parent's up to the fork; only the process
@@ -61,7 +47,8 @@ wrapper='echo $$ >"$1/pid" && exec valgrind --tool=callgrind --callgrind-out-fil
 count() {
     local name=$1 home=$2 executable=$3 run pid total
     run=$(mktemp -d "$work/run.XXXXXX")
-    # Under Callgrind the program runs some fifty times slower than natively.
+    # Under Callgrind a start takes seconds, not tens of milliseconds. A program that had to be
+    # terminated after the close request would leave a count cut short: that fails the run.
     if ! XDG_DATA_HOME=$home "$probe" --timeout-ms=600000 bash -c "$wrapper" wrapper \
         "$run" "$executable" >/dev/null 2>"$run/log" ||
         grep -q "ignored the close request" "$run/log"; then
@@ -75,28 +62,18 @@ count() {
         echo "no instruction count in $run/callgrind.$pid of $executable" >&2
         exit 2
     fi
-    echo "$total" >>"$work/counts/$name"
+    echo "$total" >>"$work/$name.counts"
     rm -rf "$run"
 }
 
 variants=("no-book $work/no-book $program" "book $work/book $program"
     "earlier $work/no-book $earlier")
-for ((run = 1; run <= runs; ++run)); do
-    # A different order each run, so that no variant always follows the same one.
-    for ((i = 0; i < ${#variants[@]}; ++i)); do
-        read -r name home executable <<<"${variants[(i + run) % ${#variants[@]}]}"
-        count "$name" "$home" "$executable"
-    done
-done
-if [[ -n $(find "$work/no-book" -mindepth 1) ]]; then
-    echo "a program wrote into an empty data folder at start-up:" >&2
-    find "$work/no-book" -mindepth 1 >&2
-    exit 1
-fi
+run_in_turn "$runs" count "${variants[@]}"
+expect_untouched_data_folder "$work/no-book"
 
 # summary NAME: "<median> <lowest> <highest>"
 summary() {
-    sort -g "$work/counts/$1" | awk '{ v[NR] = $1 }
+    sort -g "$work/$1.counts" | awk '{ v[NR] = $1 }
         END { printf "%.1f %s %s\n", (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2), v[1], v[NR] }'
 }
 awk -v runs="$runs" -v none="$(summary no-book)" -v book="$(summary book)" \
