@@ -44,6 +44,8 @@ nlf_string() { # LANGUAGE NAME: the line after "# ^NAME"
 nsh_string() { # LANGUAGE NAME
     sed -n "s/^ *\${LangFileString} $2 \"\(.*\)\"\r\?\$/\1/p" "$nsis_languages/$1.nsh"
 }
+# NSIS's own $(^Name) and $(^NameDA), not the shell's.
+# shellcheck disable=SC2016
 with_name() { sed -e 's/\$(^NameDA)/Orvelle/g' -e 's/\$(^Name)/Orvelle/g'; }
 declare -A title welcome cancel question
 for language in TradChinese SimpChinese English; do
