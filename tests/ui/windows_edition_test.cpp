@@ -212,6 +212,30 @@ std::string toUtf8(std::wstring_view text) {
     return out;
 }
 
+// The window brought to the front, where keys and clicks go; false if it does not come there
+// within two seconds.
+bool bringToFront(HWND window) {
+    for (int attempt = 0; attempt < 20 && GetForegroundWindow() != window; ++attempt) {
+        SetForegroundWindow(window);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return GetForegroundWindow() == window;
+}
+
+// The window in front, for a failure's message.
+std::string describeForegroundWindow(const StartedProcess& program) {
+    const HWND front = GetForegroundWindow();
+    if (front == nullptr) {
+        return "no window";
+    }
+    std::array<wchar_t, 256> title{};
+    const int length = GetWindowTextW(front, title.data(), static_cast<int>(title.size()));
+    DWORD owner = 0;
+    GetWindowThreadProcessId(front, &owner);
+    return "'" + toUtf8(std::wstring_view(title.data(), static_cast<std::size_t>(length))) +
+           "' of " + (owner == program.id() ? "the program" : "process " + std::to_string(owner));
+}
+
 // F1 pressed and let go, as the keyboard sends it to the window with the focus.
 void pressF1(HWND window) {
     constexpr LPARAM kScanCode = 0x3B << 16;
@@ -255,7 +279,9 @@ TEST(WindowsEdition, TypedDateFillsTheChartCopiedInTheEditionOfTheUsersLanguage)
     std::optional<std::wstring> copied;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!copied && program.running() && std::chrono::steady_clock::now() < deadline) {
-        SetForegroundWindow(window);
+        if (!bringToFront(window)) {
+            continue;
+        }
         clickAt(window, *birthdayBox);
         pressKeys({VK_CONTROL, 'A'});
         typeDigits(kDate);
@@ -267,7 +293,8 @@ TEST(WindowsEdition, TypedDateFillsTheChartCopiedInTheEditionOfTheUsersLanguage)
         }
     }
     ASSERT_TRUE(copied) << "nothing was copied: the date did not give a chart, or the copy "
-                           "did not reach the clipboard";
+                           "did not reach the clipboard; the window in front is "
+                        << describeForegroundWindow(program);
     EXPECT_EQ(toUtf8(*copied), toUtf8(expected->chart));
 
     ASSERT_TRUE(PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0));

@@ -6,9 +6,10 @@
 #   the welcome page's heading and its Cancel button are those of NSIS's TradChinese language
 #   files, and no text of the Simplified Chinese or English pages is there; Cancel asks, in
 #   Traditional Chinese, whether to quit, and Yes ends it.
-# - The zip's program unpacked there opens in the Traditional edition (the help window's
-#   title), and a date typed into it and worked out by 推算 fills the chart with the date's
-#   values, copied in Traditional script (ui_windows_edition_test).
+# - The installer, run silently from there, installs into C:\使用者\陳小明\新資料夾\Orvelle; the
+#   installed program, and the zip's program unpacked into the folder, open in the Traditional
+#   edition (the help window's title), and a date typed into them and worked out by 推算 fills
+#   the chart with the date's values, copied in Traditional script (ui_windows_edition_test).
 #   traditional_chinese_test.sh SETUP.EXE ZIP HELPER.EXE EDITION_TEST.EXE WINE_RUN WINEPREFIX
 #                               MAKENSIS
 set -uo pipefail
@@ -74,16 +75,42 @@ for language in SimpChinese English; do
     done
 done
 
+# The program opens in the Traditional edition and charts a date (ui_windows_edition_test),
+# with nothing from the build on the way: no DLL folder on Wine's path, no Qt variable.
+check_program() { # WINDOWS_PATH_OF_ORVELLE.EXE WHERE_IT_CAME_FROM
+    env -i HOME="$HOME" PATH=/usr/bin:/bin DISPLAY="${DISPLAY:-}" XAUTHORITY="${XAUTHORITY:-}" \
+        LANG="$LANG" LC_ALL="$LC_ALL" ORVELLE_ANSI_CODE_PAGE=950 \
+        "$wine_run" --wineprefix "$prefix" -- "$edition_test" "$1" traditional ||
+        fail "$2 did not open in the Traditional edition or did not chart the date"
+}
+
+echo "== the installer, run silently from $folder into $folder\\Orvelle =="
+install_dir="$folder\\Orvelle"
+status=0
+helper run "\"$folder\\$installer_name\" /S /D=$install_dir" || status=$?
+[ "$status" -eq 0 ] || fail "the installer ended with code $status"
+if [ -f "$unix_folder/Orvelle/orvelle.exe" ]; then
+    check_program "$install_dir\\orvelle.exe" "the installed program"
+else
+    fail "the installer put no orvelle.exe into $install_dir"
+fi
+# Uninstalled again, so that the next run's installer finds no copy to remove first; the
+# uninstaller goes on from a copy of itself in the temporary folder.
+status=0
+helper run "\"$install_dir\\uninstall.exe\" /S" || status=$?
+[ "$status" -eq 0 ] || fail "the uninstaller ended with code $status"
+for _ in $(seq 1 120); do
+    [ ! -e "$unix_folder/Orvelle" ] && break
+    sleep 0.5
+done
+[ ! -e "$unix_folder/Orvelle" ] || fail "the uninstaller left $install_dir"
+
 echo "== the zip's program, unpacked into $folder =="
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 if unzip -q "$zip" -d "$unpacked"; then
     cp -r "$unpacked/$(basename "$zip" .zip)/." "$unix_folder/"
-    # Nothing from the build on the way: no DLL folder on Wine's path, no Qt variable.
-    env -i HOME="$HOME" PATH=/usr/bin:/bin DISPLAY="${DISPLAY:-}" XAUTHORITY="${XAUTHORITY:-}" \
-        LANG="$LANG" LC_ALL="$LC_ALL" ORVELLE_ANSI_CODE_PAGE=950 \
-        "$wine_run" --wineprefix "$prefix" -- "$edition_test" "$folder\\orvelle.exe" traditional ||
-        fail "the program did not open in the Traditional edition or did not chart the date"
+    check_program "$folder\\orvelle.exe" "the zip's program"
 else
     fail "cannot unpack $zip"
 fi

@@ -42,8 +42,10 @@ for tool in "$wine" "$wineserver"; do
 done
 
 export WINEPREFIX=$wineprefix WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
-# No Wine dialog asking to install Mono or Gecko, which a fresh prefix would otherwise offer.
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# No Wine dialog asking to install Mono or Gecko, which a fresh prefix would otherwise offer;
+# no menu entries of the Linux desktop (~/.local/share/applications/wine) for the shortcuts
+# an installer under test makes.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}
 
 # Unix folders as Windows paths on drive Z:, which Wine maps to /.
 windows_path() { local p=${1//\//\\}; echo "Z:$p"; }
