@@ -5,9 +5,9 @@
 #include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
 #include <cmath>
 
@@ -77,9 +77,7 @@ QImage reportImage(const ReportContent& content, int dotsPerInch) {
     return image;
 }
 
-bool printReport(const ReportContent& content, QPrinter& printer) {
-    // The layout keeps its own margins, measured from the paper's edge.
-    printer.setFullPage(true);
+bool printReport(const ReportContent& content, QPagedPaintDevice& printer) {
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     return paintPages(content, printer);

@@ -5,7 +5,7 @@
 #include <QImage>
 
 class QIODevice;
-class QPrinter;
+class QPagedPaintDevice;
 
 // The report made into what leaves the program: a PDF file, a picture or paper.
 namespace orvelle::report {
@@ -17,8 +17,9 @@ bool writePdf(const ReportContent& content, QIODevice& out);
 // The report as one picture at `dotsPerInch`, its pages one below the other, white behind.
 QImage reportImage(const ReportContent& content, int dotsPerInch = 300);
 
-// Prints the report on a printer the caller has chosen (a print dialog, or a PDF file).
-// Returns false when the printer could not be started.
-bool printReport(const ReportContent& content, QPrinter& printer);
+// Prints the report on a printer the caller has chosen and set to print the whole sheet (the
+// layout keeps its own margins, measured from the paper's edge). Returns false when the printer
+// could not be started.
+bool printReport(const ReportContent& content, QPagedPaintDevice& printer);
 
 } // namespace orvelle::report

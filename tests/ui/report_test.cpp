@@ -22,7 +22,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -427,11 +426,9 @@ void ReportTest::unwritablePlacesLeaveNothing() {
 void ReportTest::printingGivesTheSamePage() {
     const QString exported = folder_.filePath(QStringLiteral("exported.pdf"));
     QCOMPARE(exportTo(exported), QString());
+    // Through the print module, loaded as the program loads it, onto its printer.
     const QString printed = folder_.filePath(QStringLiteral("printed.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(printed);
-    QVERIFY(report::printReport(content(), printer));
+    QCOMPARE(ui::printWithDialog(main_.window(), content(), printed), print::PrintOutcome::Printed);
 
     const auto pageText = [](const QString& pdf) {
         return run(QStringLiteral("pdftotext"),
@@ -455,18 +452,15 @@ void ReportTest::printingGivesTheSamePage() {
 
 void ReportTest::cancelledPrintDialogPrintsNothing() {
     const QString printed = folder_.filePath(QStringLiteral("cancelled.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(printed);
     bool dialogShown = false;
-    bool printedAnything = true;
-    answerModals([&] { printedAnything = ui::printWithDialog(main_.window(), content(), printer); },
+    print::PrintOutcome outcome = print::PrintOutcome::Printed;
+    answerModals([&] { outcome = ui::printWithDialog(main_.window(), content()); },
                  [&dialogShown](QWidget& modal) {
                      dialogShown = qobject_cast<QPrintDialog*>(&modal) != nullptr;
                      modal.close();
                  });
     QVERIFY(dialogShown);
-    QVERIFY(!printedAnything);
+    QCOMPARE(outcome, print::PrintOutcome::Cancelled);
     QVERIFY(!QFileInfo::exists(printed));
 }
 
