@@ -62,6 +62,8 @@ MENU_ENTRIES = ["复制命盘", "导出报告…", "打印…",
 HELP_ENTRY = "如何看命盘"
 HELP_WINDOW_NAME = "如何看命盘"
 EXPORT_DIALOG_NAME = "导出报告"
+# The print dialog, from the print module the program loads on the first print.
+PRINT_DIALOG_NAME = "打印报告"
 # Edit boxes whose tops lie this close belong to one row of the cup.
 ROW_TOLERANCE = 12
 
@@ -365,6 +367,16 @@ def check_export_key_in_birthday_box(program, main_window, x_window, checks):
     program.wait_for("the save dialog to close", lambda: program.windows() == [main_window])
 
 
+def check_print_key(program, main_window, x_window, checks):
+    """Ctrl+P loads the print module and opens its print dialog; closed again, nothing printed."""
+    program.user.focus(x_window)
+    program.user.press_chord("Control_L", "p")
+    dialog, x_dialog = program.wait_for_window("the print dialog of Ctrl+P", known=[main_window])
+    check_window_name(dialog, PRINT_DIALOG_NAME, checks)
+    program.user.close(x_dialog)
+    program.wait_for("the print dialog to close", lambda: program.windows() == [main_window])
+
+
 def main_window_name(version_header):
     """The main window's title as a screen reader names it, from the generated version header."""
     with open(version_header, encoding="ascii") as header:
@@ -392,6 +404,7 @@ def main(executable, version_header):
             watcher = FocusWatcher()
             check_menu_and_help(program, window, watcher, checks)
             check_export_key_in_birthday_box(program, window, x_window, checks)
+            check_print_key(program, window, x_window, checks)
         for caption in WINDOW_NAME_BEHIND_BUTTON:
             check_window_behind_button(program, window, caption, checks)
         program.close(x_window, checks)
