@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -45,6 +46,7 @@ QFont reportFont(double points, bool bold = false) {
     return font;
 }
 
+constexpr double kLayoutDotsPerInch = 1200;
 // The window's pixels at a fifth of a millimetre: the cup 55 mm wide, its values at 9.6 points.
 constexpr double kCupMmPerPixel = 0.2;
 constexpr int kCupCaptionPixels = 12;
@@ -52,7 +54,9 @@ constexpr double kTitlePoints = 16;
 constexpr double kHeadingPoints = 12;
 constexpr double kRootPoints = 26;
 constexpr double kFooterPoints = 7.5;
-constexpr double kLineSpacing = 1.25; // line height over the font's own
+// Lines a fixed share of the font's size apart, the same on every device: a font's own height is
+// rounded to whole pixels on a picture, which would break its pages elsewhere.
+constexpr double kLinePitch = 1.46;
 constexpr double kColumnGapMm = 7;
 constexpr double kFooterMm = 7; // the footer's band at the foot of the page, inside the margin
 constexpr double kBodySizeStep = 0.5;
@@ -91,6 +95,8 @@ public:
             std::make_shared<QTextLayout>(text, font, const_cast<QPaintDevice*>(&device_));
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // Unhinted widths: the lines break alike on a picture, a PDF and a printer.
+        option.setUseDesignMetrics(true);
         layout->setTextOption(option);
         layout->beginLayout();
         for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
@@ -100,7 +106,7 @@ public:
 
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
-            const double height = line.height() * kLineSpacing;
+            const double height = pitch(font);
             if (y_ + height > bottom_) {
                 nextColumn();
             }
@@ -123,6 +129,10 @@ public:
     }
 
 private:
+    double pitch(const QFont& font) const {
+        return font.pointSizeF() / 72 * 25.4 * mm_ * kLinePitch;
+    }
+
     double columnLeft() const {
         const auto column = static_cast<double>(column_);
         return (kMarginMm + column * kColumnGapMm) * mm_ + column * width_;
@@ -194,7 +204,8 @@ QString pageFooter(const ReportContent& content, int page, int pages) {
 double placeLine(std::vector<std::function<void(QPainter&)>>& page, const QPaintDevice& device,
                  const QPointF& at, double width, const QString& text, const QFont& font,
                  const QColor& colour) {
-    const double height = QFontMetricsF(font, &device).height() * kLineSpacing;
+    const double height = std::max(QFontMetricsF(font, &device).height(),
+                                   font.pointSizeF() / 72 * device.logicalDpiY() * kLinePitch);
     const QRectF box(at, QSizeF(width, height));
     page.push_back([box, text, font, colour](QPainter& painter) {
         painter.setFont(font);
@@ -206,8 +217,12 @@ double placeLine(std::vector<std::function<void(QPainter&)>>& page, const QPaint
 
 } // namespace
 
-ReportLayout::ReportLayout(const ReportContent& content, const QPaintDevice& device)
-    : pixelsPerMm_(device.logicalDpiY() / 25.4) {
+ReportLayout::ReportLayout(const ReportContent& content)
+    : reference_(1, 1, QImage::Format_RGB32), pixelsPerMm_(kLayoutDotsPerInch / 25.4) {
+    const int dotsPerMetre = static_cast<int>(std::lround(kLayoutDotsPerInch / 0.0254));
+    reference_.setDotsPerMeterX(dotsPerMetre);
+    reference_.setDotsPerMeterY(dotsPerMetre);
+    const QPaintDevice& device = reference_;
     if (content.rootNumber < 1 || content.rootNumber > 9) {
         throw std::invalid_argument("a report needs a root number from 1 to 9");
     }
@@ -250,8 +265,8 @@ void ReportLayout::layOut(const ReportContent& content, const QPaintDevice& devi
         y += placeLine(first, device, QPointF(blockAt.x(), y), blockWidth, text, font, colour);
     };
     line(words(content, text::kTitle), reportFont(kTitlePoints, true), kText);
-    line(words(content, text::kBirthday) + content.birthday + QStringLiteral("　　") +
-             words(content, text::kMade) + content.made.toString(words(content, text::kDateFormat)),
+    line(words(content, text::kBirthday) + content.birthday, reportFont(bodyPoints), kText);
+    line(words(content, text::kMade) + content.made.toString(words(content, text::kDateFormat)),
          reportFont(bodyPoints), kText);
     y += 1.5 * mm;
     first.push_back(
@@ -341,6 +356,8 @@ int ReportLayout::pageCount() const {
 
 void ReportLayout::paintPage(QPainter& painter, int page) const {
     painter.save();
+    const double scale = painter.device()->logicalDpiY() / kLayoutDotsPerInch;
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     for (const auto& painting : pages_.at(static_cast<std::size_t>(page))) {

@@ -20,7 +20,7 @@ constexpr int kPdfDotsPerInch = 1200;
 // Paints every page, starting a new one on the device between them; false when the painter
 // could not start on it.
 template <typename PagedDevice> bool paintPages(const ReportContent& content, PagedDevice& device) {
-    const ReportLayout layout(content, device);
+    const ReportLayout layout(content);
     QPainter painter;
     if (!painter.begin(&device)) {
         return false;
@@ -51,19 +51,13 @@ std::vector<QImage> reportPages(const ReportContent& content, int dotsPerInch) {
     const QSize pageSize(static_cast<int>(std::lround(kPageWidthMm * pixelsPerMm)),
                          static_cast<int>(std::lround(kPageHeightMm * pixelsPerMm)));
     const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));
-    const auto blankPage = [dotsPerMetre](QSize size) {
-        QImage page(size, QImage::Format_RGB32);
+    const ReportLayout layout(content);
+    std::vector<QImage> pages;
+    for (int index = 0; index < layout.pageCount(); ++index) {
+        QImage page(pageSize, QImage::Format_RGB32);
         page.setDotsPerMeterX(dotsPerMetre);
         page.setDotsPerMeterY(dotsPerMetre);
         page.fill(Qt::white);
-        return page;
-    };
-
-    // The layout measures its fonts on an image of the same resolution.
-    const ReportLayout layout(content, blankPage(QSize(1, 1)));
-    std::vector<QImage> pages;
-    for (int index = 0; index < layout.pageCount(); ++index) {
-        QImage page = blankPage(pageSize);
         QPainter painter(&page);
         layout.paintPage(painter, index);
         painter.end();
