@@ -32,21 +32,24 @@ QString words(const ReportContent& content, std::string_view simplified) {
     return content.inEdition ? content.inEdition(simplified) : toQString(simplified);
 }
 
-// A CJK sans at a size in points, so that it prints at its true size. WenQuanYi Micro Hei first:
-// fonts that map the Kangxi radicals onto the same glyphs as the ideographs (Noto Sans CJK
-// does) make Qt's PDF writer record 生 as the radical ⽣, and the PDF's text then neither
-// searches nor copies as Chinese.
+// The resolution everything is measured and placed at.
+constexpr double kLayoutDotsPerInch = 1200;
+
+// A CJK sans at a size in points, given in the reference's pixels: a size in points would be
+// resolved again for every device the page is painted on, on top of the painter's scaling.
+// WenQuanYi Micro Hei first: fonts that map the Kangxi radicals onto the same glyphs as the
+// ideographs (Noto Sans CJK does) make Qt's PDF writer record 生 as the radical ⽣, and the
+// PDF's text then neither searches nor copies as Chinese.
 QFont reportFont(double points, bool bold = false) {
     QFont font;
     font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("微软雅黑"),
                       QStringLiteral("Noto Sans CJK SC")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
+    font.setPixelSize(static_cast<int>(std::lround(points / 72 * kLayoutDotsPerInch)));
     font.setBold(bold);
     return font;
 }
 
-constexpr double kLayoutDotsPerInch = 1200;
 // The window's pixels at a fifth of a millimetre: the cup 55 mm wide, its values at 9.6 points.
 constexpr double kCupMmPerPixel = 0.2;
 constexpr int kCupCaptionPixels = 12;
@@ -129,9 +132,7 @@ public:
     }
 
 private:
-    double pitch(const QFont& font) const {
-        return font.pointSizeF() / 72 * 25.4 * mm_ * kLinePitch;
-    }
+    double pitch(const QFont& font) const { return font.pixelSize() * kLinePitch; }
 
     double columnLeft() const {
         const auto column = static_cast<double>(column_);
@@ -204,8 +205,8 @@ QString pageFooter(const ReportContent& content, int page, int pages) {
 double placeLine(std::vector<std::function<void(QPainter&)>>& page, const QPaintDevice& device,
                  const QPointF& at, double width, const QString& text, const QFont& font,
                  const QColor& colour) {
-    const double height = std::max(QFontMetricsF(font, &device).height(),
-                                   font.pointSizeF() / 72 * device.logicalDpiY() * kLinePitch);
+    const double height =
+        std::max(QFontMetricsF(font, &device).height(), font.pixelSize() * kLinePitch);
     const QRectF box(at, QSizeF(width, height));
     page.push_back([box, text, font, colour](QPainter& painter) {
         painter.setFont(font);

@@ -361,9 +361,55 @@ void ReportTest::pngIsLegibleAt300Dpi() {
              QStringList({QStringLiteral("报告-2.png"), QStringLiteral("报告.png")}));
     const QImage image(png);
 
+    // Each picture shows its page as the PDF does: poppler's rendering of the PDF's page at
+    // 300 dpi carries as much ink in every 5 mm band down the page, within what two renderers'
+    // smoothing makes of the same glyphs.
+    const report::ReportContent report = content();
+    const QString pdf = folder_.filePath(QStringLiteral("报告的对照.pdf"));
+    {
+        QFile out(pdf);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(report::writePdf(report, out));
+    }
+    // Ink: any channel dark, so that the coloured letters and values count alike.
+    const auto inkInBands = [](const QImage& page) {
+        const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
+        std::vector<int> bands(static_cast<std::size_t>(rgb.height() / 59 + 1));
+        for (int y = 0; y < rgb.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+            bands[static_cast<std::size_t>(y / 59)] +=
+                static_cast<int>(std::count_if(row, row + rgb.width(), [](QRgb pixel) {
+                    return std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 128;
+                }));
+        }
+        return bands;
+    };
+    for (const int page : {1, 2}) {
+        const QString rendered = folder_.filePath(QStringLiteral("对照-%1").arg(page));
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+             QString::number(page), QStringLiteral("-r"), QStringLiteral("300"),
+             QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, rendered});
+        const std::vector<int> expected = inkInBands(QImage(rendered + QStringLiteral(".png")));
+        const std::vector<int> actual = inkInBands(QImage(folder_.filePath(
+            page == 1 ? QStringLiteral("报告.png") : QStringLiteral("报告-2.png"))));
+        QVERIFY(expected.size() > 50 && actual.size() > 50);
+        // A band of a few strokes may differ by a stroke's edges.
+        int inked = 0;
+        for (std::size_t band = 0; band < std::min(expected.size(), actual.size()); ++band) {
+            inked += expected[band] > 2000 ? 1 : 0;
+            QVERIFY2(qAbs(actual[band] - expected[band]) <= std::max(expected[band] / 4, 1000),
+                     qPrintable(QStringLiteral("page %1, %2 mm down: %3 dark pixels, poppler %4")
+                                    .arg(page)
+                                    .arg(band * 5)
+                                    .arg(actual[band])
+                                    .arg(expected[band])));
+        }
+        QVERIFY(inked > 10);
+    }
+
     // Each value of the cup, cut out of the picture, shows the same ink as its text drawn alone
     // at the same place and size: nothing covers it, nothing is cut off.
-    const report::ReportContent report = content();
     const QRectF cup = report::ReportLayout(report).cupFrameMm();
     const double pixelsPerMm = 300 / 25.4;
     const double scale = cup.width() / report.cup.size.width() * pixelsPerMm;
