@@ -5,9 +5,13 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
+#include <QRawFont>
 #include <QStringList>
 #include <QTextLayout>
 #include <QTextLine>
@@ -70,6 +74,48 @@ const QColor kLetterColour(0, 0, 255); // the chart letters' colour in the windo
 const QColor kSetApartBack(240, 240, 248);
 const QColor kSetApartBar(88, 48, 224);
 
+// Draws a laid-out line at `at`. Qt thickens a font that has no bold face of its own only where
+// it draws small glyphs unscaled, never through the scaling a picture of the page is painted
+// with; there the glyphs' outlines are drawn thickened instead, by a 48th of the em, about as
+// much as a PDF viewer shows Qt's PDF writer's bold. A PDF keeps its text as text.
+void drawLine(QPainter& painter, const QTextLine& line, const QPointF& at, const QColor& colour,
+              bool bold) {
+    painter.setPen(colour);
+    if (!bold || painter.paintEngine()->type() != QPaintEngine::Raster) {
+        line.draw(&painter, at);
+        return;
+    }
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const bool hasBoldFace = font.styleName().contains(u"Bold", Qt::CaseInsensitive);
+        QPainterPath outline;
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            outline.addPath(font.pathForGlyph(glyphs.at(i)).translated(at + positions.at(i)));
+        }
+        painter.fillPath(outline, colour);
+        if (!hasBoldFace) {
+            painter.strokePath(outline, QPen(colour, font.pixelSize() / 48, Qt::SolidLine,
+                                             Qt::RoundCap, Qt::RoundJoin));
+        }
+    }
+}
+
+// Text laid out as one line, unbroken, in unhinted widths.
+std::shared_ptr<QTextLayout> singleLine(const QString& text, const QFont& font,
+                                        const QPaintDevice& device) {
+    auto layout = std::make_shared<QTextLayout>(text, font, const_cast<QPaintDevice*>(&device));
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    layout->createLine();
+    layout->endLayout();
+    return layout;
+}
+
 } // namespace
 
 // Sets text down two columns a page, starting the right column where the left is full and a
@@ -124,8 +170,7 @@ public:
                         painter.fillRect(QRectF(band.left(), band.top(), 0.8 * mm, band.height()),
                                          kSetApartBar);
                     }
-                    painter.setPen(colour);
-                    layout->lineAt(i).draw(&painter, at);
+                    drawLine(painter, layout->lineAt(i), at, colour, layout->font().bold());
                 });
             y_ += height;
         }
@@ -201,17 +246,17 @@ QString pageFooter(const ReportContent& content, int page, int pages) {
         .arg(words(content, text::kPageAfter));
 }
 
-// One line of text in a box of its own height, at the left of `width`; returns its height.
+// One line of text at `at`, in a box of its own height or `least`; returns the box's height.
 double placeLine(std::vector<std::function<void(QPainter&)>>& page, const QPaintDevice& device,
-                 const QPointF& at, double width, const QString& text, const QFont& font,
-                 const QColor& colour) {
-    const double height =
-        std::max(QFontMetricsF(font, &device).height(), font.pixelSize() * kLinePitch);
-    const QRectF box(at, QSizeF(width, height));
-    page.push_back([box, text, font, colour](QPainter& painter) {
-        painter.setFont(font);
-        painter.setPen(colour);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+                 const QPointF& at, const QString& text, const QFont& font, const QColor& colour,
+                 double least = 0) {
+    const std::shared_ptr<QTextLayout> layout = singleLine(text, font, device);
+    const QTextLine line = layout->lineAt(0);
+    const double height = std::max({line.height(), font.pixelSize() * kLinePitch, least});
+    // The line sits in the middle of its box.
+    const QPointF origin(at.x(), at.y() + (height - line.height()) / 2 - line.y());
+    page.push_back([layout, origin, colour](QPainter& painter) {
+        drawLine(painter, layout->lineAt(0), origin, colour, layout->font().bold());
     });
     return height;
 }
@@ -260,10 +305,9 @@ void ReportLayout::layOut(const ReportContent& content, const QPaintDevice& devi
 
     // Beside it the title, the birthday and the day made, then the root number and its tables.
     const QPointF blockAt(cupFrame_.right() + 8 * mm, top);
-    const double blockWidth = left + width - blockAt.x();
     double y = blockAt.y();
     const auto line = [&](const QString& text, const QFont& font, const QColor& colour) {
-        y += placeLine(first, device, QPointF(blockAt.x(), y), blockWidth, text, font, colour);
+        y += placeLine(first, device, QPointF(blockAt.x(), y), text, font, colour);
     };
     line(words(content, text::kTitle), reportFont(kTitlePoints, true), kText);
     line(words(content, text::kBirthday) + content.birthday, reportFont(bodyPoints), kText);
@@ -283,15 +327,10 @@ void ReportLayout::layOut(const ReportContent& content, const QPaintDevice& devi
     const QString rootLabel = words(content, text::kRootNumber);
     const double labelWidth =
         QFontMetricsF(rootLabelFont, &device).horizontalAdvance(rootLabel) + 3 * mm;
-    const double rootHeight = QFontMetricsF(rootFont, &device).height();
-    first.push_back([box = QRectF(blockAt.x(), y, labelWidth, rootHeight), rootLabel,
-                     rootLabelFont](QPainter& painter) {
-        painter.setFont(rootLabelFont);
-        painter.setPen(kLetterColour);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, rootLabel);
-    });
-    placeLine(first, device, QPointF(blockAt.x() + labelWidth, y), blockWidth - labelWidth,
-              QString::number(content.rootNumber), rootFont, kRootColour);
+    const double rootHeight = placeLine(first, device, QPointF(blockAt.x() + labelWidth, y),
+                                        QString::number(content.rootNumber), rootFont, kRootColour);
+    placeLine(first, device, QPointF(blockAt.x(), y), rootLabel, rootLabelFont, kLetterColour,
+              rootHeight);
     y += rootHeight;
     for (const QString& row : {words(content, text::kElementEast) + content.tables.elementEast,
                                words(content, text::kElementWest) + content.tables.elementWest,
@@ -310,7 +349,7 @@ void ReportLayout::layOut(const ReportContent& content, const QPaintDevice& devi
     double leftTop = blockAt.x() < leftRight ? std::max(y, cupFrame_.bottom() + 4 * mm)
                                              : cupFrame_.bottom() + 4 * mm;
     leftTop +=
-        placeLine(first, device, QPointF(left, leftTop), columnWidth,
+        placeLine(first, device, QPointF(left, leftTop),
                   words(content, text::kAnalysisBefore) + QString::number(content.rootNumber) +
                       words(content, text::kAnalysisAfter),
                   reportFont(kHeadingPoints, true), kText);
@@ -336,16 +375,19 @@ void ReportLayout::layOut(const ReportContent& content, const QPaintDevice& devi
 
     // Each page's footer: the program, its version and the page.
     const int pages = pageCount();
+    const double footerTop = (kPageHeightMm - kMarginMm - kFooterMm + 2.5) * mm;
     for (int page = 0; page < pages; ++page) {
-        const QRectF box(left, (kPageHeightMm - kMarginMm - kFooterMm + 3) * mm, width,
-                         (kFooterMm - 3) * mm);
-        pages_[static_cast<std::size_t>(page)].push_back(
-            [box, footer = pageFooter(content, page + 1, pages), mm](QPainter& painter) {
-                painter.setPen(QPen(kRule, 0.2 * mm));
-                painter.drawLine(box.topLeft(), box.topRight());
-                painter.setFont(reportFont(kFooterPoints));
-                painter.drawText(box, Qt::AlignHCenter | Qt::AlignBottom, footer);
-            });
+        Page& onPage = pages_[static_cast<std::size_t>(page)];
+        onPage.push_back([from = QPointF(left, footerTop), to = QPointF(left + width, footerTop),
+                          mm](QPainter& painter) {
+            painter.setPen(QPen(kRule, 0.2 * mm));
+            painter.drawLine(from, to);
+        });
+        const QString footer = pageFooter(content, page + 1, pages);
+        const QFont font = reportFont(kFooterPoints);
+        const double footerWidth = singleLine(footer, font, device)->lineAt(0).naturalTextWidth();
+        placeLine(onPage, device, QPointF(left + (width - footerWidth) / 2, footerTop + 0.5 * mm),
+                  footer, font, kRule);
     }
 }
 
