@@ -17,45 +17,22 @@ fi
 build=$(realpath "$1")
 before=${2:-}
 runs=${3:-20}
+# shellcheck source=bench/startup_runs.sh
+source "$(dirname "${BASH_SOURCE[0]}")/startup_runs.sh"
+require_runs "$runs" 1
 probe=$build/bench/orvelle_startup_probe
 filler=$build/bench/orvelle_book_filler
 program=$build/ui/orvelle
-for executable in "$probe" "$filler" "$program" ${before:+"$before"}; do
-    if [[ ! -x $executable ]]; then
-        echo "missing $executable" >&2
-        exit 2
-    fi
-done
+require_executables "$probe" "$filler" "$program" ${before:+"$before"}
 
 work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+start_xvfb_display "$work"
 
-mkdir -p "$work/times" "$work/no-book" "$work/book/Orvelle"
-"$filler" "$work/book/Orvelle/people.sqlite" 10000
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || { echo "Xvfb did not start" >&2; exit 2; }
-mkdir -m 700 "$work/runtime"
-display=:$(tr -d '[:space:]' <"$work/display")
-export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime
-unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
+make_data_folders "$work" "$filler"
 
 # measure NAME DATA_HOME PROGRAM: one run, "<milliseconds> <peak KiB>" appended to NAME.
 measure() {
-    if ! XDG_DATA_HOME=$2 "$probe" "$3" >>"$work/times/$1" 2>>"$work/programs.log"; then
+    if ! XDG_DATA_HOME=$2 "$probe" "$3" >>"$work/$1.times" 2>>"$work/programs.log"; then
         echo "the run of $3 failed:" >&2
         tail -n 20 "$work/programs.log" >&2
         exit 2
@@ -67,26 +44,16 @@ for variant in "${variants[@]}"; do
     read -r name home executable <<<"$variant"
     measure warmup "$home" "$executable"
 done
-for ((run = 1; run <= runs; ++run)); do
-    # A different order each run, so that no variant always follows the same one.
-    for ((i = 0; i < ${#variants[@]}; ++i)); do
-        read -r name home executable <<<"${variants[(i + run) % ${#variants[@]}]}"
-        measure "$name" "$home" "$executable"
-    done
-done
-if [[ -n $(find "$work/no-book" -mindepth 1) ]]; then
-    echo "the program wrote into an empty data folder at start-up:" >&2
-    find "$work/no-book" -mindepth 1 >&2
-    exit 1
-fi
+run_in_turn "$runs" measure "${variants[@]}"
+expect_untouched_data_folder "$work/no-book"
 
 median() {
     cut -d' ' -f1 "$1" | sort -g | awk '{ v[NR] = $1 }
         END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
 }
-no_book=$(median "$work/times/no-book")
-book=$(median "$work/times/book")
-before_ms=$([[ -n $before ]] && median "$work/times/before" || echo 0)
+no_book=$(median "$work/no-book.times")
+book=$(median "$work/book.times")
+before_ms=$([[ -n $before ]] && median "$work/before.times" || echo 0)
 awk -v runs="$runs" -v none="$no_book" -v book="$book" -v before="$before_ms" '
 BEGIN {
     printf "Start-up to the main window painted, medians of %d runs each:\n", runs

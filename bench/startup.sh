@@ -15,50 +15,17 @@ if [[ $# -lt 1 || $# -gt 2 ]]; then
 fi
 build=$(realpath "$1")
 runs=${2:-20}
-if ! [[ $runs =~ ^[0-9]+$ ]] || ((runs < 10)); then
-    echo "RUNS must be a whole number of at least 10" >&2
-    exit 2
-fi
+# shellcheck source=bench/startup_runs.sh
+source "$(dirname "${BASH_SOURCE[0]}")/startup_runs.sh"
+require_runs "$runs" 10
 
 probe=$build/bench/orvelle_startup_probe
 bare=$build/bench/orvelle_bare_window
 program=$build/ui/orvelle
-for executable in "$probe" "$bare" "$program"; do
-    if [[ ! -x $executable ]]; then
-        echo "missing $executable: build the project with ORVELLE_BUILD_BENCHMARKS=ON" >&2
-        exit 2
-    fi
-done
+require_executables "$probe" "$bare" "$program"
 
 work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# -displayfd picks a free display and writes its number once the server accepts clients;
-# -noreset keeps it from resetting, and refusing connections meanwhile, when the last client leaves.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-if [[ ! -s $work/display ]]; then
-    echo "Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 2
-fi
-
-display=:$(tr -d '[:space:]' <"$work/display")
-mkdir -m 700 "$work/runtime"
-export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime
-unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
+start_xvfb_display "$work"
 
 # One run: "<milliseconds> <peak resident KiB>" appended to the program's file.
 measure() {
@@ -99,7 +66,7 @@ program_ms=$(median "$work/program" 1)
 bare_kib=$(median "$work/bare" 2)
 program_kib=$(median "$work/program" 2)
 
-awk -v runs="$runs" -v display="$display" \
+awk -v runs="$runs" -v display="$xvfb_display" \
     -v bms="$bare_ms" -v pms="$program_ms" -v bkib="$bare_kib" -v pkib="$program_kib" \
     -v bspread="$(spread "$work/bare" 1)" -v pspread="$(spread "$work/program" 1)" '
 BEGIN {

@@ -15,7 +15,7 @@ ORVELLE_TEST_PACKAGES=(
     xvfb xauth
     binutils-mingw-w64-i686 cpp libx11-dev
     clang libclang-rt-14-dev
-    libbenchmark-dev libxcb-damage0-dev
+    libbenchmark-dev libxcb-damage0-dev valgrind
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-xlib
     python3 qt6-svg-dev
     qt6-gtk-platformtheme gnome-themes-extra

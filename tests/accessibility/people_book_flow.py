@@ -103,11 +103,7 @@ def main(executable):
             program, user, window, x_window, data_home, checks))
         run_once(executable, user, checks, lambda program, window, x_window: find_and_chart(
             program, user, window, x_window, checks))
-    if checks.failed:
-        print(f"{len(checks.failed)} check(s) failed", flush=True)
-        return 1
-    print("all checks passed", flush=True)
-    return 0
+    return checks.exit_code()
 
 
 if __name__ == "__main__":

@@ -94,6 +94,14 @@ class Checks:
             self.failed.append(message)
             print(f"FAIL: {message}", flush=True)
 
+    def exit_code(self):
+        """Prints the outcome of all checks; 0 when every one passed, else 1."""
+        if self.failed:
+            print(f"{len(self.failed)} check(s) failed", flush=True)
+            return 1
+        print("all checks passed", flush=True)
+        return 0
+
 
 def has_state(accessible, state):
     return accessible.getState().contains(state)
@@ -397,12 +405,7 @@ def main(executable, version_header):
         program.close(x_window, checks)
     finally:
         program.stop()
-
-    if checks.failed:
-        print(f"{len(checks.failed)} check(s) failed", flush=True)
-        return 1
-    print("all checks passed", flush=True)
-    return 0
+    return checks.exit_code()
 
 
 if __name__ == "__main__":
