@@ -156,7 +156,11 @@ public:
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
             const double height = pitch(font);
-            if (y_ + height > bottom_) {
+            // No paragraph leaves its first line alone at a column's foot, nor its last at the
+            // head of the next.
+            const bool keepTwo =
+                layout->lineCount() >= 2 && (i == 0 || i == layout->lineCount() - 2);
+            if (y_ + (keepTwo ? 2 : 1) * height > bottom_) {
                 nextColumn();
             }
             const double left = columnLeft();
