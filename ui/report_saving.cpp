@@ -13,9 +13,8 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
-
 #include <string_view>
+#include <vector>
 
 namespace orvelle::ui {
 namespace {

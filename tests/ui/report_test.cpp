@@ -547,13 +547,27 @@ void ReportTest::everyRootNumberFitsItsPages() {
     }
 
     // Nothing in the margins a printer may not reach.
+    const std::vector<PlacedLine> lines = placedLines(pdf);
     const double margin = pointsOf(report::kMarginMm) - 0.5;
     const QRectF printable(margin, margin, pointsOf(report::kPageWidthMm) - 2 * margin,
                            pointsOf(report::kPageHeightMm) - 2 * margin);
-    for (const PlacedLine& line : placedLines(pdf)) {
+    for (const PlacedLine& line : lines) {
         QVERIFY2(printable.contains(line.box),
                  qPrintable(QStringLiteral("page %1: %2").arg(line.page).arg(line.text)));
     }
+
+    // Still readable: the body's characters, an em wide each, stand 9 points apart or more (the
+    // median line's width over its characters; digits make a line a little narrower).
+    std::vector<double> advances;
+    for (const PlacedLine& line : lines) {
+        if (line.text.size() >= 10) {
+            advances.push_back(line.box.width() / static_cast<double>(line.text.size()));
+        }
+    }
+    QVERIFY(advances.size() > 20);
+    const auto median = advances.begin() + static_cast<std::ptrdiff_t>(advances.size() / 2);
+    std::ranges::nth_element(advances, median);
+    QVERIFY2(*median >= 8.9, qPrintable(QStringLiteral("the body at %1 pt").arg(*median)));
 }
 
 void ReportTest::unwritablePlacesLeaveNothing_data() {
