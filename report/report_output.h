@@ -4,8 +4,10 @@
 
 #include <QImage>
 
+#include <vector>
+
 class QIODevice;
-class QPrinter;
+class QPagedPaintDevice;
 
 // The report made into what leaves the program: a PDF file, a picture or paper.
 namespace orvelle::report {
@@ -14,11 +16,13 @@ namespace orvelle::report {
 // subsets. Returns false when the device refused the bytes.
 bool writePdf(const ReportContent& content, QIODevice& out);
 
-// The report as one picture at `dotsPerInch`, its pages one below the other, white behind.
-QImage reportImage(const ReportContent& content, int dotsPerInch = 300);
+// The report's pages as pictures of A4 sheets at `dotsPerInch` (2480 x 3508 pixels at 300), white
+// behind.
+std::vector<QImage> reportPages(const ReportContent& content, int dotsPerInch = 300);
 
-// Prints the report on a printer the caller has chosen (a print dialog, or a PDF file).
-// Returns false when the printer could not be started.
-bool printReport(const ReportContent& content, QPrinter& printer);
+// Prints the report on a printer the caller has chosen and set to print the whole sheet (the
+// layout keeps its own margins, measured from the paper's edge). Returns false when the printer
+// could not be started.
+bool printReport(const ReportContent& content, QPagedPaintDevice& printer);
 
 } // namespace orvelle::report

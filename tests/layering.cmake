@@ -1,6 +1,6 @@
 # Fails when a source file includes a header that its floor may not see, or reaches a header
-# through "..". The floors: text <- pattern <- engine <- report and book <- ui, catalogue and
-# script leaves beside them, and the build-time tools below ui. The build gives each library only
+# through "..". The floors: text <- pattern <- engine <- report and book <- ui, catalogue, script
+# and print leaves beside them, and the build-time tools below ui. The build gives each library only
 # the headers of the libraries it links; this also covers headers that nothing compiles and
 # includes that an include folder of a test or benchmark would let through.
 #   cmake -DSOURCE_DIR=<project> -P tests/layering.cmake
@@ -12,15 +12,18 @@ set(may_see_engine engine pattern text)
 set(may_see_catalogue catalogue)
 set(may_see_book book engine pattern text)
 set(may_see_script script)
-# The report is a floor of its own below ui: the page of one chart, Qt Gui and Print Support.
+# The report is a floor of its own below ui: the page of one chart, on Qt Gui.
 set(may_see_report report engine pattern text catalogue)
-set(may_see_ui ui report book engine pattern text catalogue script)
+# The print module sees only its own header; ui loads it and shares that header with it.
+set(may_see_print print)
+set(may_see_ui ui report book print engine pattern text catalogue script)
 set(may_see_tools tools catalogue engine pattern text)
 # Folders whose headers an include may name; tests/ and bench/ are above every floor.
-set(project_folders text pattern engine catalogue script report book ui tools tests bench resources)
+set(project_folders text pattern engine catalogue script report book print ui tools tests bench
+    resources)
 
 set(faults)
-foreach(floor text pattern engine catalogue script report book ui tools)
+foreach(floor text pattern engine catalogue script report book print ui tools)
     file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
         ${SOURCE_DIR}/${floor}/*.h ${SOURCE_DIR}/${floor}/*.hpp ${SOURCE_DIR}/${floor}/*.cpp
         ${SOURCE_DIR}/${floor}/*.h.in)

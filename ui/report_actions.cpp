@@ -1,6 +1,7 @@
 #include "ui/report_actions.h"
 
 #include "report/report_output.h"
+#include "ui/print_module.h"
 #include "ui/qt_text.h"
 #include "ui/report_saving.h"
 #include "ui/report_source.h"
@@ -10,8 +11,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -31,6 +30,7 @@ constexpr std::string_view kPdfFilter = "PDF 文档 (*.pdf)";
 constexpr std::string_view kPngFilter = "PNG 图片，300 dpi (*.png)";
 constexpr std::string_view kCannotSave = "无法保存报告“%1”：%2";
 constexpr std::string_view kCannotPrint = "无法开始打印。";
+constexpr std::string_view kNoPrintModule = "无法开始打印：打印模块“%1”无法载入：%2";
 constexpr std::string_view kNoRootNumber = "本元数须是 1 到 9 中的一个数字，才能制作报告。";
 
 std::optional<report::ReportContent> contentOrSay(QWidget& window, const engine::Form& form,
@@ -69,9 +69,7 @@ void printReportOf(QWidget& window, const engine::Form& form) {
     if (!content) {
         return;
     }
-    // Made only now: the printer list is read when the dialog is first needed.
-    QPrinter printer(QPrinter::HighResolution);
-    printWithDialog(window, *content, printer);
+    printWithDialog(window, *content);
 }
 
 } // namespace
@@ -89,17 +87,25 @@ QList<QAction*> reportActions(QWidget& window, const engine::Form& form) {
     return {exportAction, printAction};
 }
 
-bool printWithDialog(QWidget& window, const report::ReportContent& content, QPrinter& printer) {
-    QPrintDialog dialog(&printer, &window);
-    dialog.setWindowTitle(toQString(kPrintTitle));
-    if (dialog.exec() != QDialog::Accepted) {
-        return false;
+print::PrintOutcome printWithDialog(QWidget& window, const report::ReportContent& content,
+                                    const QString& pdfFile) {
+    print::PrintJob job;
+    job.parent = &window;
+    job.title = toQString(kPrintTitle);
+    job.pdfFile = pdfFile;
+    job.paintPages = [&content](QPagedPaintDevice& printer) {
+        return report::printReport(content, printer);
+    };
+    const PrintResult result = runPrintJob(job);
+    if (!result.moduleFailure.isEmpty()) {
+        QMessageBox::warning(&window, job.title,
+                             toQString(kNoPrintModule)
+                                 .arg(QDir::toNativeSeparators(printModulePath()),
+                                      result.moduleFailure));
+    } else if (result.outcome == print::PrintOutcome::PrinterFailed) {
+        QMessageBox::warning(&window, job.title, toQString(kCannotPrint));
     }
-    if (!report::printReport(content, printer)) {
-        QMessageBox::warning(&window, toQString(kPrintTitle), toQString(kCannotPrint));
-        return false;
-    }
-    return true;
+    return result.outcome;
 }
 
 } // namespace orvelle::ui

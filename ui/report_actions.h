@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/form.h"
+#include "print/print_job.h"
 
 #include <QList>
 
 class QAction;
-class QPrinter;
+class QString;
 class QWidget;
 
 namespace orvelle::report {
@@ -19,8 +20,10 @@ namespace orvelle::ui {
 // Both need a whole chart; the window enables them with its other chart actions.
 QList<QAction*> reportActions(QWidget& window, const engine::Form& form);
 
-// Opens the print dialog for `printer` and prints the report on it if the user accepts; nothing
-// is printed when the dialog is cancelled. Returns whether it printed.
-bool printWithDialog(QWidget& window, const report::ReportContent& content, QPrinter& printer);
+// Opens the print dialog and prints the report on the printer the user chooses; nothing is
+// printed when the dialog is cancelled. With `pdfFile` set, the report is printed into that PDF
+// file without a dialog. A failure is told to the user before it is returned.
+print::PrintOutcome printWithDialog(QWidget& window, const report::ReportContent& content,
+                                    const QString& pdfFile = {});
 
 } // namespace orvelle::ui

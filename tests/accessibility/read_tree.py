@@ -62,6 +62,8 @@ MENU_ENTRIES = ["复制命盘", "导出报告…", "打印…",
 HELP_ENTRY = "如何看命盘"
 HELP_WINDOW_NAME = "如何看命盘"
 EXPORT_DIALOG_NAME = "导出报告"
+# The print dialog, from the print module the program loads on the first print.
+PRINT_DIALOG_NAME = "打印报告"
 # Edit boxes whose tops lie this close belong to one row of the cup.
 ROW_TOLERANCE = 12
 
@@ -362,15 +364,18 @@ def check_menu_and_help(program, main_window, watcher, checks):
     program.wait_for("the help window to close", lambda: program.windows() == [main_window])
 
 
-def check_export_key_in_birthday_box(program, main_window, x_window, checks):
-    """Ctrl+E in the birthday box, where an X11 edit box would take it to move to the line's end,
-    opens the export's save dialog; closed again unused."""
+def check_dialog_of_key(program, main_window, x_window, key, dialog_name, checks):
+    """Control and `key` in the birthday box opens a dialog named `dialog_name`, closed again
+    unused. Ctrl+E there is taken by the window's export rather than by the X11 edit box (which
+    would move to the line's end); Ctrl+P loads the print module and opens its print dialog."""
     program.user.focus(x_window)
-    program.user.press_chord("Control_L", "e")
-    dialog, x_dialog = program.wait_for_window("the save dialog of Ctrl+E", known=[main_window])
-    check_window_name(dialog, EXPORT_DIALOG_NAME, checks)
+    program.user.press_chord("Control_L", key)
+    dialog, x_dialog = program.wait_for_window(f"the dialog of Ctrl+{key.upper()}",
+                                               known=[main_window])
+    check_window_name(dialog, dialog_name, checks)
     program.user.close(x_dialog)
-    program.wait_for("the save dialog to close", lambda: program.windows() == [main_window])
+    program.wait_for(f"the dialog of Ctrl+{key.upper()} to close",
+                     lambda: program.windows() == [main_window])
 
 
 def main_window_name(version_header):
@@ -399,7 +404,8 @@ def main(executable, version_header):
         if not TRADITIONAL:
             watcher = FocusWatcher()
             check_menu_and_help(program, window, watcher, checks)
-            check_export_key_in_birthday_box(program, window, x_window, checks)
+            check_dialog_of_key(program, window, x_window, "e", EXPORT_DIALOG_NAME, checks)
+            check_dialog_of_key(program, window, x_window, "p", PRINT_DIALOG_NAME, checks)
         for caption in WINDOW_NAME_BEHIND_BUTTON:
             check_window_behind_button(program, window, caption, checks)
         program.close(x_window, checks)

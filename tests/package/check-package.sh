@@ -45,10 +45,20 @@ for page in usr/share/man/man1/orvelle.1.gz usr/share/man/zh_CN/man1/orvelle.1.g
     grep -qx "$page" "$work/packaged.txt" || { echo "FAILED: the package has no $page" >&2; exit 1; }
 done
 
-echo "== the program in the package is stripped =="
+echo "== the program and its print module (in the program's folder under /usr/lib) are stripped =="
 dpkg-deb -x "$deb" "$work/unpacked"
-file "$work/unpacked/usr/bin/orvelle"
-file "$work/unpacked/usr/bin/orvelle" | grep -q ', stripped' || { echo "FAILED: /usr/bin/orvelle is not stripped" >&2; exit 1; }
+module=$(cd "$work/unpacked" && find usr/lib -path '*/orvelle/orvelle_print.so')
+[ -n "$module" ] || { echo "FAILED: the package has no orvelle/orvelle_print.so under /usr/lib" >&2; exit 1; }
+for binary in usr/bin/orvelle $module; do
+    [ -f "$work/unpacked/$binary" ] || { echo "FAILED: the package has no /$binary" >&2; exit 1; }
+    file "$work/unpacked/$binary"
+    file "$work/unpacked/$binary" | grep -q ', stripped' || { echo "FAILED: /$binary is not stripped" >&2; exit 1; }
+done
+echo "== Print Support is the print module's, not the program's =="
+if objdump -p "$work/unpacked/usr/bin/orvelle" | grep -q 'NEEDED.*libQt6PrintSupport'; then
+    echo "FAILED: /usr/bin/orvelle links Qt Print Support, which it should load only to print" >&2
+    exit 1
+fi
 
 echo "== AppStream: the metainfo with the desktop entry and the icons it names, as installed =="
 appstreamcli validate-tree --no-net --strict --pedantic "$work/install"

@@ -64,6 +64,12 @@ echo "== Starting /usr/bin/orvelle and closing its main window =="
 ORVELLE_PROGRAM=/usr/bin/orvelle xvfb-run -a -s "-screen 0 1024x768x24" \
     "$build/tests/ui/ui_end_to_end_test"
 
+echo "== The installed program over AT-SPI: its menu, help, export and print dialogs =="
+# Ctrl+P there loads the print module from where the package put it.
+tests/accessibility/with_accessibility_bus.sh /usr/libexec/at-spi-bus-launcher \
+    /usr/bin/python3 -B tests/accessibility/read_tree.py /usr/bin/orvelle \
+    "$build/generated/orvelle_version.h"
+
 echo "== apt-get purge orvelle =="
 DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 purge -y -qq orvelle
 installed=false

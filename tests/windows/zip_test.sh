@@ -19,7 +19,8 @@ top=$folder/$(basename "$zip" .zip)
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# The Qt and MinGW DLLs the program imports, directly or through Qt, and the plugins Qt loads.
+# The Qt and MinGW DLLs the program imports, directly or through Qt, the plugins Qt loads, and
+# the program's own print module.
 expected_dlls="Qt6Core.dll
 Qt6Gui.dll
 Qt6PrintSupport.dll
@@ -29,6 +30,7 @@ imageformats/qjpeg.dll
 libgcc_s_seh-1.dll
 libstdc++-6.dll
 libwinpthread-1.dll
+orvelle_print.dll
 platforms/qwindows.dll
 sqldrivers/qsqlite.dll
 styles/qwindowsvistastyle.dll"

@@ -6,8 +6,8 @@
 
 # Plugins Qt loads at run time, which no import table names: the Windows platform, the native
 # widget style, the JPEG reader for the diagram plates and the SQLite driver of the people book
-# (with SQLite built in). Qt6Sql.dll and Qt6PrintSupport.dll, which carries Windows' printers for
-# 打印… itself, are imported by the program and found below.
+# (with SQLite built in). Qt6Sql.dll, imported by the program, and Qt6PrintSupport.dll, which
+# carries Windows' printers for 打印… and is imported by the print module, are found below.
 set(ORVELLE_QT_PLUGINS
     platforms/qwindows.dll
     styles/qwindowsvistastyle.dll
@@ -24,6 +24,8 @@ foreach(plugin ${ORVELLE_QT_PLUGINS})
 endforeach()
 
 install(TARGETS orvelle RUNTIME DESTINATION .)
+# Loaded by the program the first time it prints, from beside it.
+install(TARGETS orvelle_print LIBRARY DESTINATION .)
 
 # The DLLs the program and the plugins import, found in Qt's and the MinGW runtime's folders.
 # Windows' own DLLs are recognised by Wine's copies of them and left out; a DLL found nowhere
@@ -38,7 +40,7 @@ install(CODE "
     orvelle_windows_runtime_dlls(dlls
         OBJDUMP [[${ORVELLE_MINGW_OBJDUMP}]]
         SYSTEM_DIRECTORY [[${wine_system_dlls}]]
-        BINARIES [[$<TARGET_FILE:orvelle>]] ${plugin_files}
+        BINARIES [[$<TARGET_FILE:orvelle>]] [[$<TARGET_FILE:orvelle_print>]] ${plugin_files}
         DIRECTORIES [[${ORVELLE_WINDOWS_PREFIX}/bin]] ${ORVELLE_MINGW_RUNTIME_DIRS})
     # Debian's MinGW runtime DLLs carry their debugging symbols; the zip does without.
     foreach(dll \${dlls})
