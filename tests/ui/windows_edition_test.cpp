@@ -222,6 +222,26 @@ bool bringToFront(HWND window) {
     return GetForegroundWindow() == window;
 }
 
+// Closes the program's other visible top-level windows, as their title bar's close button
+// does: the message that asks for a date, where 推算 came before the date did.
+void closeWindowsBesides(const StartedProcess& program, HWND window) {
+    struct Search {
+        DWORD processId;
+        HWND kept;
+    } search{program.id(), window};
+    EnumWindows(
+        [](HWND other, LPARAM address) -> BOOL {
+            const auto& search = *reinterpret_cast<const Search*>(address);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(other, &owner);
+            if (owner == search.processId && other != search.kept && IsWindowVisible(other) != 0) {
+                PostMessageW(other, WM_SYSCOMMAND, SC_CLOSE, 0);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+}
+
 // The window in front, for a failure's message.
 std::string describeForegroundWindow(const StartedProcess& program) {
     const HWND front = GetForegroundWindow();
@@ -273,12 +293,15 @@ TEST(WindowsEdition, TypedDateFillsTheChartCopiedInTheEditionOfTheUsersLanguage)
     const std::optional<POINT> calculateButton = centreOf(orvelle::ui::kCalculateButton);
     ASSERT_TRUE(birthdayBox && calculateButton) << "the main window's design lacks a control";
 
-    // Input that comes before the window takes it is lost: while nothing is copied, click
-    // into the birthday box, select what it holds, type the date over it, click 推算 and
-    // press Ctrl+C again. A wrong chart is copied all the same and fails below.
+    // Input that comes before the window takes it is lost, all or some of it (the date but
+    // not the click on 推算, which then asks for a date): while nothing is copied, close what
+    // else the program shows, click into the birthday box, select what it holds, type the date
+    // over it, click 推算 and press Ctrl+C again. A wrong chart is copied all the same and
+    // fails below.
     std::optional<std::wstring> copied;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!copied && program.running() && std::chrono::steady_clock::now() < deadline) {
+        closeWindowsBesides(program, window);
         if (!bringToFront(window)) {
             continue;
         }
