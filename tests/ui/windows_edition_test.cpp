@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using orvelle::test::StartedProcess;
@@ -293,26 +294,31 @@ TEST(WindowsEdition, TypedDateFillsTheChartCopiedInTheEditionOfTheUsersLanguage)
     const std::optional<POINT> calculateButton = centreOf(orvelle::ui::kCalculateButton);
     ASSERT_TRUE(birthdayBox && calculateButton) << "the main window's design lacks a control";
 
-    // Input that comes before the window takes it is lost, all or some of it (the date but
-    // not the click on 推算, which then asks for a date): while nothing is copied, close what
-    // else the program shows, click into the birthday box, select what it holds, type the date
-    // over it, click 推算 and press Ctrl+C again. A wrong chart is copied all the same and
-    // fails below.
+    // Input that comes before the window takes it is lost, all or some of it: the date but not
+    // the click on 推算, which then asks for a date; or the click but not the move of the focus
+    // out of the box, where Ctrl+C then copies the date selected there, as it should. While no
+    // chart (text of several lines) is copied: close what else the program shows, click into
+    // the birthday box, select what it holds, type the date over it, click 推算 and press
+    // Ctrl+C again. A wrong chart, or the last thing copied, fails below.
     std::optional<std::wstring> copied;
+    const auto copiedChart = [&] { return copied && copied->find(L'\n') != std::wstring::npos; };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!copied && program.running() && std::chrono::steady_clock::now() < deadline) {
+    while (!copiedChart() && program.running() && std::chrono::steady_clock::now() < deadline) {
         closeWindowsBesides(program, window);
         if (!bringToFront(window)) {
             continue;
         }
+        emptyClipboard();
         clickAt(window, *birthdayBox);
         pressKeys({VK_CONTROL, 'A'});
         typeDigits(kDate);
         clickAt(window, *calculateButton);
         pressKeys({VK_CONTROL, 'C'});
-        for (int wait = 0; wait < 20 && !copied; ++wait) {
+        for (int wait = 0; wait < 20 && !copiedChart(); ++wait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            copied = clipboardText();
+            if (std::optional<std::wstring> text = clipboardText()) {
+                copied = std::move(text);
+            }
         }
     }
     ASSERT_TRUE(copied) << "nothing was copied: the date did not give a chart, or the copy "
