@@ -20,7 +20,7 @@ constexpr int kPdfDotsPerInch = 1200;
 // Paints every page, starting a new one on the device between them; false when the painter
 // could not start on it.
 template <typename PagedDevice> bool paintPages(const ReportContent& content, PagedDevice& device) {
-    const ReportLayout layout(content, device);
+    const ReportLayout layout(content);
     QPainter painter;
     if (!painter.begin(&device)) {
         return false;
@@ -46,35 +46,24 @@ bool writePdf(const ReportContent& content, QIODevice& out) {
     return paintPages(content, writer);
 }
 
-QImage reportImage(const ReportContent& content, int dotsPerInch) {
+std::vector<QImage> reportPages(const ReportContent& content, int dotsPerInch) {
     const double pixelsPerMm = dotsPerInch / 25.4;
-    const int width = static_cast<int>(std::lround(kPageWidthMm * pixelsPerMm));
-    const int pageHeight = static_cast<int>(std::lround(kPageHeightMm * pixelsPerMm));
+    const QSize pageSize(static_cast<int>(std::lround(kPageWidthMm * pixelsPerMm)),
+                         static_cast<int>(std::lround(kPageHeightMm * pixelsPerMm)));
     const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));
-
-    // The layout measures its fonts on an image of the same resolution.
-    QImage page(1, 1, QImage::Format_RGB32);
-    page.setDotsPerMeterX(dotsPerMetre);
-    page.setDotsPerMeterY(dotsPerMetre);
-    const ReportLayout layout(content, page);
-
-    QImage image(width, pageHeight * layout.pageCount(), QImage::Format_RGB32);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(Qt::white);
-    QPainter painter(&image);
+    const ReportLayout layout(content);
+    std::vector<QImage> pages;
     for (int index = 0; index < layout.pageCount(); ++index) {
-        painter.save();
-        painter.translate(0, index * pageHeight);
+        QImage page(pageSize, QImage::Format_RGB32);
+        page.setDotsPerMeterX(dotsPerMetre);
+        page.setDotsPerMeterY(dotsPerMetre);
+        page.fill(Qt::white);
+        QPainter painter(&page);
         layout.paintPage(painter, index);
-        painter.restore();
-        if (index > 0) {
-            // Where one sheet ends and the next begins.
-            painter.setPen(Qt::lightGray);
-            painter.drawLine(0, index * pageHeight, width, index * pageHeight);
-        }
+        painter.end();
+        pages.push_back(std::move(page));
     }
-    return image;
+    return pages;
 }
 
 bool printReport(const ReportContent& content, QPagedPaintDevice& printer) {

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <vector>
+
 class QIODevice;
 class QPagedPaintDevice;
 
@@ -14,8 +16,9 @@ namespace orvelle::report {
 // subsets. Returns false when the device refused the bytes.
 bool writePdf(const ReportContent& content, QIODevice& out);
 
-// The report as one picture at `dotsPerInch`, its pages one below the other, white behind.
-QImage reportImage(const ReportContent& content, int dotsPerInch = 300);
+// The report's pages as pictures of A4 sheets at `dotsPerInch` (2480 x 3508 pixels at 300), white
+// behind.
+std::vector<QImage> reportPages(const ReportContent& content, int dotsPerInch = 300);
 
 // Prints the report on a printer the caller has chosen and set to print the whole sheet (the
 // layout keeps its own margins, measured from the paper's edge). Returns false when the printer

@@ -364,25 +364,18 @@ def check_menu_and_help(program, main_window, watcher, checks):
     program.wait_for("the help window to close", lambda: program.windows() == [main_window])
 
 
-def check_export_key_in_birthday_box(program, main_window, x_window, checks):
-    """Ctrl+E in the birthday box, where an X11 edit box would take it to move to the line's end,
-    opens the export's save dialog; closed again unused."""
+def check_dialog_of_key(program, main_window, x_window, key, dialog_name, checks):
+    """Control and `key` in the birthday box opens a dialog named `dialog_name`, closed again
+    unused. Ctrl+E there is taken by the window's export rather than by the X11 edit box (which
+    would move to the line's end); Ctrl+P loads the print module and opens its print dialog."""
     program.user.focus(x_window)
-    program.user.press_chord("Control_L", "e")
-    dialog, x_dialog = program.wait_for_window("the save dialog of Ctrl+E", known=[main_window])
-    check_window_name(dialog, EXPORT_DIALOG_NAME, checks)
+    program.user.press_chord("Control_L", key)
+    dialog, x_dialog = program.wait_for_window(f"the dialog of Ctrl+{key.upper()}",
+                                               known=[main_window])
+    check_window_name(dialog, dialog_name, checks)
     program.user.close(x_dialog)
-    program.wait_for("the save dialog to close", lambda: program.windows() == [main_window])
-
-
-def check_print_key(program, main_window, x_window, checks):
-    """Ctrl+P loads the print module and opens its print dialog; closed again, nothing printed."""
-    program.user.focus(x_window)
-    program.user.press_chord("Control_L", "p")
-    dialog, x_dialog = program.wait_for_window("the print dialog of Ctrl+P", known=[main_window])
-    check_window_name(dialog, PRINT_DIALOG_NAME, checks)
-    program.user.close(x_dialog)
-    program.wait_for("the print dialog to close", lambda: program.windows() == [main_window])
+    program.wait_for(f"the dialog of Ctrl+{key.upper()} to close",
+                     lambda: program.windows() == [main_window])
 
 
 def main_window_name(version_header):
@@ -411,8 +404,8 @@ def main(executable, version_header):
         if not TRADITIONAL:
             watcher = FocusWatcher()
             check_menu_and_help(program, window, watcher, checks)
-            check_export_key_in_birthday_box(program, window, x_window, checks)
-            check_print_key(program, window, x_window, checks)
+            check_dialog_of_key(program, window, x_window, "e", EXPORT_DIALOG_NAME, checks)
+            check_dialog_of_key(program, window, x_window, "p", PRINT_DIALOG_NAME, checks)
         for caption in WINDOW_NAME_BEHIND_BUTTON:
             check_window_behind_button(program, window, caption, checks)
         program.close(x_window, checks)

@@ -15,18 +15,17 @@
 #include "ui/report_source.h"
 #include "ui/script_edition.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #ifdef Q_OS_LINUX
@@ -34,8 +33,10 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 using namespace orvelle;
 
@@ -97,6 +98,79 @@ bool runningAsRoot() {
 #endif
 }
 
+// The paragraphs of an analysis text, each without its spaces.
+QStringList paragraphsOf(const QString& analysis) {
+    QStringList paragraphs;
+    for (const QString& paragraph : analysis.split(QStringLiteral("\r\n"))) {
+        if (!withoutSpace(paragraph).isEmpty()) {
+            paragraphs << withoutSpace(paragraph);
+        }
+    }
+    return paragraphs;
+}
+
+// One line of a PDF's text as poppler places it, in points from the page's top-left corner.
+struct PlacedLine {
+    int page = 0;
+    QRectF box;
+    QString text;
+};
+
+std::vector<PlacedLine> placedLines(const QString& pdf) {
+    std::vector<PlacedLine> lines;
+    QXmlStreamReader xml(run(QStringLiteral("pdftotext"),
+                             {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")}));
+    int page = 0;
+    const auto number = [&xml](const char* name) {
+        return xml.attributes().value(QLatin1StringView(name)).toDouble();
+    };
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        if (xml.name() == QStringLiteral("page")) {
+            ++page;
+        } else if (xml.name() == QStringLiteral("line")) {
+            lines.push_back({page,
+                             QRectF(QPointF(number("xMin"), number("yMin")),
+                                    QPointF(number("xMax"), number("yMax"))),
+                             {}});
+        } else if (xml.name() == QStringLiteral("word")) {
+            lines.back().text += xml.readElementText();
+        }
+    }
+    if (xml.hasError()) {
+        qWarning("pdftotext's layout of %s: %s", qPrintable(pdf), qPrintable(xml.errorString()));
+    }
+    return lines;
+}
+
+// A report's text as a reader reads it: page by page, the left column down, then the right,
+// without the footers (which fall between the columns). A paragraph that runs on into the next
+// column or page comes out whole.
+QString readingText(const QString& pdf, const report::ReportContent& report) {
+    std::vector<PlacedLine> lines = placedLines(pdf);
+    const auto words = [&report](std::string_view simplified) {
+        return QRegularExpression::escape(withoutSpace(report.inEdition(simplified)));
+    };
+    const QRegularExpression pageLine(u'^' + words(report::text::kPageBefore) +
+                                      QStringLiteral("\\d+") + words(report::text::kPageOf) +
+                                      QStringLiteral("\\d+") + words(report::text::kPageAfter) +
+                                      u'$');
+    std::erase_if(lines, [&report, &pageLine](const PlacedLine& line) {
+        return line.text.startsWith(report.programName) || pageLine.match(line.text).hasMatch();
+    });
+    const double middle = pointsOf(report::kPageWidthMm / 2);
+    std::ranges::stable_sort(lines, {}, [middle](const PlacedLine& line) {
+        return std::tuple(line.page, line.box.left() >= middle, line.box.top());
+    });
+    QString text;
+    for (const PlacedLine& line : lines) {
+        text += line.text;
+    }
+    return withoutSpace(text);
+}
+
 // Answers every modal window that comes up while `trigger` runs, in turn, with `answer`.
 void answerModals(const std::function<void()>& trigger,
                   const std::function<void(QWidget&)>& answer) {
@@ -126,6 +200,9 @@ private slots:
 
     void pdfHoldsTheChartAndItsReading();
     void pngIsLegibleAt300Dpi();
+    void pictureIsSavedWholeOrNotAtAll();
+    void everyRootNumberFitsItsPages_data();
+    void everyRootNumberFitsItsPages();
     void unwritablePlacesLeaveNothing_data();
     void unwritablePlacesLeaveNothing();
     void printingGivesTheSamePage();
@@ -226,43 +303,23 @@ void ReportTest::pdfHoldsTheChartAndItsReading() {
     }
 
     // The text: the birthday, the analysis heading and every paragraph of the analysis as the
-    // catalogue holds it, the footers (which may fall inside a paragraph) left out.
+    // catalogue holds it, read column by column.
     const report::ReportContent report = content();
-    QStringList lines = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split(u'\n');
-    // The footer's name and page come out as lines of their own.
-    const QRegularExpression pageLine(
-        u'^' + QRegularExpression::escape(ui::toQString(report::text::kPageBefore)) +
-        QStringLiteral("\\d+") + QRegularExpression::escape(ui::toQString(report::text::kPageOf)) +
-        QStringLiteral("\\d+") +
-        QRegularExpression::escape(ui::toQString(report::text::kPageAfter)) + u'$');
-    lines.removeIf([&report, &pageLine](const QString& line) {
-        const QString trimmed = line.trimmed().remove(u'\f');
-        return trimmed.startsWith(report.programName + u' ' + report.version) ||
-               pageLine.match(trimmed).hasMatch();
-    });
-    const QString text = withoutSpace(lines.join(QString()));
+    const QString text = readingText(pdf, report);
     QVERIFY(text.contains(QString::fromLatin1(test::kWorkedDate)));
     QVERIFY(text.contains(withoutSpace(ui::toQString(report::text::kAnalysisBefore) +
                                        QString::number(report.rootNumber) +
                                        ui::toQString(report::text::kAnalysisAfter))));
-    const QString analysis = ui::toQString(catalogue::analysisText(report.rootNumber));
-    int paragraphs = 0;
-    for (const QString& paragraph : analysis.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
-        if (!withoutSpace(paragraph).isEmpty()) {
-            ++paragraphs;
-            QVERIFY2(text.contains(withoutSpace(paragraph)), qPrintable(paragraph.left(40)));
-        }
+    const QStringList paragraphs =
+        paragraphsOf(ui::toQString(catalogue::analysisText(report.rootNumber)));
+    QVERIFY(paragraphs.size() > 3);
+    for (const QString& paragraph : paragraphs) {
+        QVERIFY2(text.contains(paragraph), qPrintable(paragraph.left(20)));
     }
-    QVERIFY(paragraphs > 3);
 
     // The eighteen values in the cup's reading order, read from the cup's part of page 1, where
-    // a layout for the same PDF writer puts it.
-    QBuffer unused;
-    unused.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&unused);
-    writer.setResolution(1200);
-    const report::ReportLayout layout(report, writer);
-    const QRectF cup = layout.cupFrameMm();
+    // the layout puts it.
+    const QRectF cup = report::ReportLayout(report).cupFrameMm();
     const QString cupText = run(
         QStringLiteral("pdftotext"),
         {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
@@ -319,21 +376,72 @@ void ReportTest::pdfHoldsTheChartAndItsReading() {
 }
 
 void ReportTest::pngIsLegibleAt300Dpi() {
+    // The worked chart's analysis takes two pages: an A4 picture at 300 dpi each, the second
+    // beside the first under the name with -2, and nothing else.
     const QString png = folder_.filePath(QStringLiteral("报告.png"));
     QCOMPARE(exportTo(png), QString());
+    for (const QString& name : {QStringLiteral("报告.png"), QStringLiteral("报告-2.png")}) {
+        const QImage page(folder_.filePath(name));
+        QVERIFY2(!page.isNull(), qPrintable(name));
+        QCOMPARE(qRound(page.dotsPerMeterX() * 0.0254), 300);
+        QCOMPARE(qRound(page.dotsPerMeterY() * 0.0254), 300);
+        QCOMPARE(page.size(), QSize(2480, 3508));
+    }
+    QCOMPARE(QDir(folder_.path())
+                 .entryList({QStringLiteral("报告*.png*")}, QDir::Files | QDir::Hidden, QDir::Name),
+             QStringList({QStringLiteral("报告-2.png"), QStringLiteral("报告.png")}));
     const QImage image(png);
-    QVERIFY(!image.isNull());
-    QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 300);
-    QCOMPARE(image.width(), qRound(210 / 25.4 * 300));
-    QCOMPARE(image.height() % qRound(297 / 25.4 * 300), 0);
+
+    // Each picture shows its page as the PDF does: poppler's rendering of the PDF's page at
+    // 300 dpi carries as much ink in every 5 mm band down the page, within what two renderers'
+    // smoothing makes of the same glyphs.
+    const report::ReportContent report = content();
+    const QString pdf = folder_.filePath(QStringLiteral("报告的对照.pdf"));
+    {
+        QFile out(pdf);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(report::writePdf(report, out));
+    }
+    // Ink: any channel dark, so that the coloured letters and values count alike.
+    const auto inkInBands = [](const QImage& page) {
+        const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
+        std::vector<int> bands(static_cast<std::size_t>(rgb.height() / 59 + 1));
+        for (int y = 0; y < rgb.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+            bands[static_cast<std::size_t>(y / 59)] +=
+                static_cast<int>(std::count_if(row, row + rgb.width(), [](QRgb pixel) {
+                    return std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 128;
+                }));
+        }
+        return bands;
+    };
+    for (const int page : {1, 2}) {
+        const QString rendered = folder_.filePath(QStringLiteral("对照-%1").arg(page));
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+             QString::number(page), QStringLiteral("-r"), QStringLiteral("300"),
+             QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, rendered});
+        const std::vector<int> expected = inkInBands(QImage(rendered + QStringLiteral(".png")));
+        const std::vector<int> actual = inkInBands(QImage(folder_.filePath(
+            page == 1 ? QStringLiteral("报告.png") : QStringLiteral("报告-2.png"))));
+        QVERIFY(expected.size() > 50 && actual.size() > 50);
+        // A band of a few strokes may differ by a stroke's edges.
+        int inked = 0;
+        for (std::size_t band = 0; band < std::min(expected.size(), actual.size()); ++band) {
+            inked += expected[band] > 2000 ? 1 : 0;
+            QVERIFY2(qAbs(actual[band] - expected[band]) <= std::max(expected[band] / 4, 1000),
+                     qPrintable(QStringLiteral("page %1, %2 mm down: %3 dark pixels, poppler %4")
+                                    .arg(page)
+                                    .arg(band * 5)
+                                    .arg(actual[band])
+                                    .arg(expected[band])));
+        }
+        QVERIFY(inked > 10);
+    }
 
     // Each value of the cup, cut out of the picture, shows the same ink as its text drawn alone
     // at the same place and size: nothing covers it, nothing is cut off.
-    const report::ReportContent report = content();
-    QImage probe(1, 1, QImage::Format_RGB32);
-    probe.setDotsPerMeterX(image.dotsPerMeterX());
-    probe.setDotsPerMeterY(image.dotsPerMeterY());
-    const QRectF cup = report::ReportLayout(report, probe).cupFrameMm();
+    const QRectF cup = report::ReportLayout(report).cupFrameMm();
     const double pixelsPerMm = 300 / 25.4;
     const double scale = cup.width() / report.cup.size.width() * pixelsPerMm;
     const auto ink = [](const QImage& picture) {
@@ -365,7 +473,7 @@ void ReportTest::pngIsLegibleAt300Dpi() {
             painter.scale(scale, scale);
             QFont font;
             font.setFamilies({QStringLiteral("WenQuanYi Micro Hei")});
-            font.setPixelSize(14);
+            font.setPixelSize(report::kCupValuePixels);
             painter.setFont(font);
             painter.setPen(value.colour);
             painter.drawText(QRectF(QPointF(), value.box.size()), Qt::AlignCenter, value.text);
@@ -380,6 +488,117 @@ void ReportTest::pngIsLegibleAt300Dpi() {
                  qPrintable(value.text));
         QVERIFY2(qAbs(cutInk - aloneInk) <= aloneInk / 10, qPrintable(value.text));
     }
+
+    // A report of one page (the root number 6) is one picture, with no second file beside it.
+    main_.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main_.window()));
+    main_.calculate(QStringLiteral("19900104"));
+    QCOMPARE(main_.field(engine::field::kRootNumber)->text(), QStringLiteral("6"));
+    QCOMPARE(exportTo(folder_.filePath(QStringLiteral("一页.png"))), QString());
+    QCOMPARE(QDir(folder_.path())
+                 .entryList({QStringLiteral("一页*")}, QDir::Files | QDir::Hidden, QDir::Name),
+             QStringList({QStringLiteral("一页.png")}));
+}
+
+void ReportTest::pictureIsSavedWholeOrNotAtAll() {
+    // The second page's name is taken by a folder: the first page must not be kept alone.
+    const QString png = folder_.filePath(QStringLiteral("占用.png"));
+    QVERIFY(QDir(folder_.path()).mkdir(QStringLiteral("占用-2.png")));
+    const QString message = exportTo(png);
+    QVERIFY2(message.contains(QDir::toNativeSeparators(png)), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("占用-2.png")), qPrintable(message));
+    QVERIFY(!QFileInfo::exists(png));
+    QCOMPARE(QDir(folder_.path())
+                 .entryList({QStringLiteral("占用*")}, QDir::AllEntries | QDir::Hidden, QDir::Name),
+             QStringList({QStringLiteral("占用-2.png")}));
+}
+
+void ReportTest::everyRootNumberFitsItsPages_data() {
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<int>("rootNumber");
+    QTest::addColumn<bool>("traditional");
+    QTest::addColumn<int>("mostPages");
+    // In January 1990 the root number runs from 3 on the 1st to 9 on the 7th, then 1 and 2. Only
+    // the shortest analysis, the root number 6's, fits one page.
+    struct Row {
+        const char* date;
+        int rootNumber;
+        int mostPages;
+    };
+    constexpr std::array<Row, 9> rows = {{{"19900108", 1, 2},
+                                          {"19900109", 2, 2},
+                                          {"19900101", 3, 2},
+                                          {"19900102", 4, 2},
+                                          {"19900103", 5, 2},
+                                          {"19900104", 6, 1},
+                                          {"19900105", 7, 2},
+                                          {"19900106", 8, 2},
+                                          {"19900107", 9, 2}}};
+    for (const bool traditional : {false, true}) {
+        for (const Row& row : rows) {
+            QTest::addRow("%d %s", row.rootNumber, traditional ? "Traditional" : "Simplified")
+                << QString::fromLatin1(row.date) << row.rootNumber << traditional << row.mostPages;
+        }
+    }
+}
+
+void ReportTest::everyRootNumberFitsItsPages() {
+    QFETCH(QString, date);
+    QFETCH(int, rootNumber);
+    QFETCH(bool, traditional);
+    QFETCH(int, mostPages);
+    main_.calculate(date);
+    QCOMPARE(main_.field(engine::field::kRootNumber)->text(), QString::number(rootNumber));
+    ui::switchScript(traditional ? ui::Script::Traditional : ui::Script::Simplified);
+    const auto backToSimplified = qScopeGuard([] { ui::switchScript(ui::Script::Simplified); });
+    const report::ReportContent report = content();
+    const QString pdf = folder_.filePath(QStringLiteral("%1-%2.pdf").arg(date).arg(traditional));
+    {
+        QFile out(pdf);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(report::writePdf(report, out));
+    }
+
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const int pages =
+        QRegularExpression(QStringLiteral("Pages:\\s*(\\d+)")).match(info).captured(1).toInt();
+    QVERIFY2(pages >= 1 && pages <= mostPages, qPrintable(info));
+
+    // Nothing lost: the heading and every paragraph, read column by column.
+    const QString text = readingText(pdf, report);
+    QVERIFY(text.contains(withoutSpace(report.inEdition(report::text::kAnalysisBefore) +
+                                       QString::number(rootNumber) +
+                                       report.inEdition(report::text::kAnalysisAfter))));
+    const QStringList paragraphs =
+        paragraphsOf(ui::toQString(traditional ? catalogue::traditionalAnalysisText(rootNumber)
+                                               : catalogue::analysisText(rootNumber)));
+    QVERIFY(paragraphs.size() > 3);
+    for (const QString& paragraph : paragraphs) {
+        QVERIFY2(text.contains(paragraph), qPrintable(paragraph.left(20)));
+    }
+
+    // Nothing in the margins a printer may not reach.
+    const std::vector<PlacedLine> lines = placedLines(pdf);
+    const double margin = pointsOf(report::kMarginMm) - 0.5;
+    const QRectF printable(margin, margin, pointsOf(report::kPageWidthMm) - 2 * margin,
+                           pointsOf(report::kPageHeightMm) - 2 * margin);
+    for (const PlacedLine& line : lines) {
+        QVERIFY2(printable.contains(line.box),
+                 qPrintable(QStringLiteral("page %1: %2").arg(line.page).arg(line.text)));
+    }
+
+    // Still readable: the body's characters, an em wide each, stand 9 points apart or more (the
+    // median line's width over its characters; digits make a line a little narrower).
+    std::vector<double> advances;
+    for (const PlacedLine& line : lines) {
+        if (line.text.size() >= 10) {
+            advances.push_back(line.box.width() / static_cast<double>(line.text.size()));
+        }
+    }
+    QVERIFY(advances.size() > 20);
+    const auto median = advances.begin() + static_cast<std::ptrdiff_t>(advances.size() / 2);
+    std::ranges::nth_element(advances, median);
+    QVERIFY2(*median >= 8.9, qPrintable(QStringLiteral("the body at %1 pt").arg(*median)));
 }
 
 void ReportTest::unwritablePlacesLeaveNothing_data() {

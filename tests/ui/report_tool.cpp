@@ -2,6 +2,8 @@
 //
 //     QT_QPA_PLATFORM=offscreen orvelle_report_tool 19851023 report.pdf   (or report.png)
 //
+// in the edition the system's language asks for, as the program chooses it (LANGUAGE=zh_TW
+// for the Traditional one).
 // The date goes through the real main window (typed, 推算), and the file through the same
 // saving the menu's 导出报告… uses.
 
@@ -11,6 +13,7 @@
 #include "ui/main_window_form.h"
 #include "ui/report_saving.h"
 #include "ui/report_source.h"
+#include "ui/script_edition.h"
 #include "ui/window_builder.h"
 #include "ui/yahei_font.h"
 
@@ -28,6 +31,7 @@ int main(int argc, char* argv[]) {
     }
     using namespace orvelle;
     ui::installApplicationFont();
+    ui::chooseScriptFromSystem();
     ui::MainWindow window;
     ui::requireControl<QLineEdit>(window, engine::field::kBirthday)
         .setText(QString::fromLocal8Bit(argv[1]));

@@ -82,13 +82,16 @@ TEST_F(ChinesePaths, ReportsExportIntoAChineseFolderAndReadBack) {
     ASSERT_FALSE(picture.isNull()) << reader.errorString().toStdString();
     EXPECT_EQ(std::lround(picture.dotsPerMeterX() * 0.0254), 300);
     EXPECT_EQ(std::lround(picture.dotsPerMeterY() * 0.0254), 300);
-    // At least one A4 page's width at 300 dpi (210 mm).
-    EXPECT_GE(picture.width(), 2400);
+    // One A4 page at 300 dpi; the worked chart's analysis runs on to a second picture beside it.
+    EXPECT_EQ(picture.size(), QSize(2480, 3508));
+    EXPECT_EQ(QImageReader(kExportFolder + QStringLiteral("/命盘-19851023-2.png")).size(),
+              QSize(2480, 3508));
 
-    // Both under their own names, and no temporary file left beside them.
+    // All under their own names, and no temporary file left beside them.
     EXPECT_EQ(
         QDir(kExportFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-        QStringList({QStringLiteral("命盘-19851023.pdf"), QStringLiteral("命盘-19851023.png")}));
+        QStringList({QStringLiteral("命盘-19851023-2.png"), QStringLiteral("命盘-19851023.pdf"),
+                     QStringLiteral("命盘-19851023.png")}));
 }
 
 TEST_F(ChinesePaths, APeopleBookInAChineseProfileKeepsAChineseName) {
