@@ -98,13 +98,19 @@ print(" ".join(values))
 ' "$reading_order") || fail "the cup's letters are not each once on page 1"
 [ "$values" = "$cup" ] || fail "under the cup's letters ($reading_order): $values, not $cup"
 
-# The pictures: the chosen name for the first page, -2 and on for the later ones (or one tall
-# picture of all pages); each 2480 pixels (210 mm at 300 dpi) wide, a whole number of A4 pages
-# (297 mm, 3508 pixels) high, marked 300 dpi.
+# The pictures: one for each page of the PDF, the first under the chosen name, the later ones
+# beside it with -2, -3...; each an A4 page at 300 dpi (2480 x 3508 pixels) and marked so.
 shopt -s nullglob dotglob
 pictures=("$folder"/*.png)
-picture_pages=0
-for picture in "${pictures[@]}"; do
+expected=("$folder/命盘-$date.png")
+for ((page = 2; page <= ${pages:-0}; page++)); do
+    expected+=("$folder/命盘-$date-$page.png")
+done
+names() { printf '%s\n' "${@##*/}" | LC_ALL=C sort | paste -sd ' '; }
+[ "$(names "${pictures[@]}")" = "$(names "${expected[@]}")" ] ||
+    fail "the pictures are $(names "${pictures[@]}"), not $(names "${expected[@]}")"
+for picture in "${expected[@]}"; do
+    [ -f "$picture" ] || continue
     read -r width height dpi < <(python3 -c '
 import struct, sys
 data = open(sys.argv[1], "rb").read()
@@ -113,15 +119,11 @@ width, height = struct.unpack(">II", data[16:24])
 at = data.find(b"pHYs")
 x, y, unit = struct.unpack(">IIB", data[at + 4:at + 13]) if at > 0 else (0, 0, 0)
 print(width, height, round(x * 0.0254) if unit == 1 and x == y else 0)
-' "$picture") || { fail "$picture is not a PNG"; continue; }
-    if [ "$width" -ne 2480 ] || [ "$height" -eq 0 ] || [ $((height % 3508)) -ne 0 ]; then
-        fail "$picture is $width x $height pixels, not A4 pages at 300 dpi"
-    fi
-    [ "$dpi" -eq 300 ] || fail "$picture is marked $dpi dpi"
-    picture_pages=$((picture_pages + height / 3508))
+' "$picture") || { fail "${picture##*/} is not a PNG"; continue; }
+    [ "$width x $height" = "2480 x 3508" ] ||
+        fail "${picture##*/} is $width x $height pixels, not an A4 page at 300 dpi"
+    [ "$dpi" -eq 300 ] || fail "${picture##*/} is marked $dpi dpi"
 done
-[ "$picture_pages" -eq "${pages:-0}" ] ||
-    fail "the pictures hold $picture_pages pages, the PDF $pages (${pictures[*]##*/})"
 
 # Nothing else beside them: no temporary file left by the saving.
 for file in "$folder"/*; do
