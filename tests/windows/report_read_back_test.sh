@@ -14,7 +14,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # The worked example as the Linux tests know it (tests/support/worked_chart.h): the date, and
-# the chart in the order of the form's fields (ab cd ef gh i j k l m n o s t u v p q r).
+# the chart in the order of the form's fields, each under its letter.
 worked=$source_dir/tests/support/worked_chart.h
 date=$(sed -n 's/.*kWorkedDate = "\([0-9]\{8\}\)".*/\1/p' "$worked")
 mapfile -t chart < <(sed -n '/kWorkedChart =/,/};/p' "$worked" | grep -o '"[0-9]*"' | tr -d '"')
@@ -22,10 +22,19 @@ if [ "${#date}" -ne 8 ] || [ "${#chart[@]}" -ne 18 ]; then
     echo "FAIL: no worked date and chart in $worked"
     exit 1
 fi
-# As a reader reads the cup (tests/ui/report_test.cpp's kReadingOrder): row by row, the root
-# number (o) between the outer pairs s t and u v.
-cup="${chart[*]:0:10} ${chart[11]} ${chart[12]} ${chart[10]} ${chart[*]:13:5}"
-root=${chart[10]}
+declare -A value_of
+read -ra field_order <<<'ab cd ef gh i j k l m n o s t u v p q r'
+for i in "${!field_order[@]}"; do
+    value_of[${field_order[i]}]=${chart[i]}
+done
+# As a reader reads the cup (tests/ui/report_test.cpp's kReadingOrder): row by row from the top,
+# the root number o between the outer pairs s t and u v.
+reading_order='ab cd ef gh i j k l m n s t o u v p q r'
+cup=''
+for letter in $reading_order; do
+    cup+="${cup:+ }${value_of[$letter]}"
+done
+root=${value_of[o]}
 analysis=$source_dir/catalogue/analysis/text$root.txt
 
 folder="$work/用户 文件/张三/新建 文件夹"
@@ -80,7 +89,6 @@ done <"$analysis"
 [ "$paragraphs" -gt 3 ] || fail "only $paragraphs paragraphs read from $analysis"
 
 # The cup's values in reading order, each the number drawn under its letter on page 1.
-reading_order='ab cd ef gh i j k l m n s t o u v p q r'
 values=$(pdftotext -f 1 -l 1 -bbox "$pdf" - | python3 -c '
 import sys, xml.etree.ElementTree as tree
 words = [(word.text or "", *(float(word.get(edge)) for edge in ("xMin", "yMin", "xMax", "yMax")))
