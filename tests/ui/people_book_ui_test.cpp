@@ -2,6 +2,7 @@
 #include "book/people_book.h"
 #include "engine/field_names.h"
 #include "modal_watcher.h"
+#include "support/pinyin_collation.h"
 #include "ui/main_window.h"
 #include "ui/people_book_actions.h"
 #include "ui/people_book_texts.h"
@@ -25,6 +26,7 @@
 
 #include <memory>
 
+using orvelle::test::collationKnowsPinyin;
 using orvelle::test::whileModalOpen;
 namespace book = orvelle::book;
 namespace book_text = orvelle::ui::book_text;
@@ -232,7 +234,12 @@ private slots:
         orvelle::ui::PeopleBookWindow& book = window_->peopleBook().openBook();
         QVERIFY(QTest::qWaitForWindowExposed(&book));
         QCOMPARE(book.model().rowCount(), 3);
-        QCOMPARE(book.model().personAt(0).name, QStringLiteral("阿明"));
+        if (collationKnowsPinyin()) {
+            // a-ming before li and zhang.
+            QCOMPARE(book.model().personAt(0).name, QStringLiteral("阿明"));
+        } else {
+            qInfo("The order is not checked: this platform's collation does not know pinyin");
+        }
         QCOMPARE(book.list().accessibleName(), book_text::kListName);
 
         QTest::keyClicks(&book.findEdit(), QStringLiteral("2000"));
