@@ -26,13 +26,14 @@ ORVELLE_TEST_PACKAGES=(
 # The Windows stage: MinGW-w64 cross compilers, Wine to run the results, apt-get source's
 # unpacker and Ninja for the cross-built libraries (tools/windows/), a PE resource reader,
 # zip, NSIS for the installer, the fonts the Windows tests read, the Chinese locale Wine runs
-# in for code page 936, and the tools that build the release files twice and compare them.
+# in for code page 936, the tools that build the release files twice and compare them, and
+# poppler's tools that read the Windows build's report back.
 ORVELLE_WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix wine64
     qt6-base-dev qt6-base-dev-tools
     dpkg-dev xz-utils perl ninja-build tcl
     icoutils zip unzip
-    xvfb xauth fonts-noto-cjk fonts-dejavu-core
+    xvfb xauth fonts-noto-cjk fonts-wqy-microhei fonts-dejavu-core
     nsis locales faketime diffoscope-minimal
-    python3 opencc
+    python3 opencc poppler-utils
 )

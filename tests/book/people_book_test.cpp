@@ -2,8 +2,8 @@
 #include "book/people_book.h"
 #include "book/people_list_model.h"
 #include "book_files.h"
+#include "support/pinyin_collation.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -16,6 +16,7 @@
 namespace orvelle::book {
 namespace {
 
+using orvelle::test::collationKnowsPinyin;
 using testing::integrityOf;
 
 class PeopleBookTest : public ::testing::Test {
@@ -194,13 +195,6 @@ std::vector<QString> namesShown(const PeopleListModel& model) {
         names.push_back(model.personAt(row).name);
     }
     return names;
-}
-
-// Whether the platform's collation orders Chinese by pinyin: Qt's own (ICU) on Linux and
-// Windows' on Windows do; Wine's, which runs the Windows build's tests, orders by code point.
-bool collationKnowsPinyin() {
-    QCollator collator(QLocale(QLocale::Chinese, QLocale::China));
-    return collator.compare(QStringLiteral("李"), QStringLiteral("周")) < 0;
 }
 
 TEST_F(PeopleBookTest, TheListIsInPinyinOrderAndFiltersAsOneTypes) {

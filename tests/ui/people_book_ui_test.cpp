@@ -2,6 +2,7 @@
 #include "book/people_book.h"
 #include "engine/field_names.h"
 #include "modal_watcher.h"
+#include "support/pinyin_collation.h"
 #include "ui/main_window.h"
 #include "ui/people_book_actions.h"
 #include "ui/people_book_texts.h"
@@ -18,12 +19,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
+using orvelle::test::collationKnowsPinyin;
 using orvelle::test::whileModalOpen;
 namespace book = orvelle::book;
 namespace book_text = orvelle::ui::book_text;
@@ -74,7 +77,16 @@ private:
                         dialog->findChild<QLabel*>(QStringLiteral("saveProblem"))->text();
                     stillOpen_ = dialog->isVisible();
                 } else {
-                    dialog->accept();
+                    // A question nobody expected would wait for an answer for ever: it
+                    // fails the test instead.
+                    QString unexpected;
+                    const bool asked = whileModalOpen(
+                        [dialog] { dialog->accept(); },
+                        [&](QWidget& question) {
+                            auto* box = qobject_cast<QMessageBox*>(&question);
+                            unexpected = box != nullptr ? box->text() : question.windowTitle();
+                        });
+                    QVERIFY2(!asked, qPrintable(unexpected));
                 }
             });
         QVERIFY(opened);
@@ -95,18 +107,31 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(data_.isValid());
+#ifdef Q_OS_WIN
+        // Windows finds the application data folder through the shell, which no variable
+        // moves; Qt's test mode gives it a folder of its own, away from the user's book.
+        QStandardPaths::setTestModeEnabled(true);
+#else
         qputenv("XDG_DATA_HOME", data_.path().toLocal8Bit());
+#endif
         QCoreApplication::setApplicationName(QStringLiteral("Orvelle"));
     }
 
     void init() {
         QDir(data_.path()).removeRecursively();
         QDir().mkpath(data_.path());
+        // Outside data_ on Windows: each case starts without a book there too.
+        const QString bookFolder = QFileInfo(bookPath()).absolutePath();
+        QFile::remove(bookFolder); // a file left in the folder's place
+        QDir(bookFolder).removeRecursively();
+        QVERIFY(!QFileInfo::exists(bookFolder));
         window_ = std::make_unique<orvelle::ui::MainWindow>();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
-    void cleanup() { window_.reset(); }
+    void cleanup() {
+        window_.reset();
+    }
 
     void startingTouchesNoBook() {
         QVERIFY(!QFileInfo::exists(QFileInfo(bookPath()).absolutePath()));
@@ -209,7 +234,12 @@ private slots:
         orvelle::ui::PeopleBookWindow& book = window_->peopleBook().openBook();
         QVERIFY(QTest::qWaitForWindowExposed(&book));
         QCOMPARE(book.model().rowCount(), 3);
-        QCOMPARE(book.model().personAt(0).name, QStringLiteral("阿明"));
+        if (collationKnowsPinyin()) {
+            // a-ming before li and zhang.
+            QCOMPARE(book.model().personAt(0).name, QStringLiteral("阿明"));
+        } else {
+            qInfo("The order is not checked: this platform's collation does not know pinyin");
+        }
         QCOMPARE(book.list().accessibleName(), book_text::kListName);
 
         QTest::keyClicks(&book.findEdit(), QStringLiteral("2000"));

@@ -28,8 +28,10 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#ifdef Q_OS_LINUX
 #include <sys/mount.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <functional>
@@ -64,6 +66,36 @@ QString withoutSpace(QString text) {
 
 double pointsOf(double mm) {
     return mm / 25.4 * 72.0;
+}
+
+// A tmpfs mounted over `folder`, read-only or of `size`; false where mount(2) refuses (not root)
+// and on Windows, where this test runs under Wine for the vanished folder alone.
+bool mountTmpfs(const QString& folder, bool readOnly, const char* size) {
+#ifdef Q_OS_LINUX
+    return ::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", readOnly ? MS_RDONLY : 0,
+                   size) == 0;
+#else
+    Q_UNUSED(folder);
+    Q_UNUSED(readOnly);
+    Q_UNUSED(size);
+    return false;
+#endif
+}
+
+void unmount(const QString& folder) {
+#ifdef Q_OS_LINUX
+    ::umount(folder.toLocal8Bit().constData());
+#else
+    Q_UNUSED(folder);
+#endif
+}
+
+bool runningAsRoot() {
+#ifdef Q_OS_LINUX
+    return ::geteuid() == 0;
+#else
+    return false;
+#endif
 }
 
 // The paragraphs of an analysis text, each without its spaces.
@@ -582,16 +614,12 @@ void ReportTest::unwritablePlacesLeaveNothing() {
     QVERIFY(QDir().mkpath(folder));
     const QString path = QDir(folder).filePath(QStringLiteral("命盘 报告.pdf"));
     // As root, permissions do not stop a write; a read-only or a small file system does.
-    const auto mountTmpfs = [&folder](const char* options) {
-        return ::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", 0, options) == 0;
-    };
     bool mounted = false;
     std::function<void()> afterChoosing;
     QString reason;
     if (place == QStringLiteral("read-only")) {
-        if (::geteuid() == 0) {
-            mounted = ::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", MS_RDONLY,
-                              "size=1m") == 0;
+        if (runningAsRoot()) {
+            mounted = mountTmpfs(folder, true, "size=1m");
             if (!mounted) {
                 QSKIP("running as root and cannot mount a read-only tmpfs here (mount(2) refused)");
             }
@@ -604,7 +632,7 @@ void ReportTest::unwritablePlacesLeaveNothing() {
         reason = QStringLiteral("不存在");
     } else {
         // Room for a few blocks: the PDF of the worked chart is about 100 kB.
-        mounted = mountTmpfs("size=32k");
+        mounted = mountTmpfs(folder, false, "size=32k");
         if (!mounted) {
             QSKIP("cannot mount a small tmpfs here (needs root; mount(2) refused)");
         }
@@ -614,7 +642,7 @@ void ReportTest::unwritablePlacesLeaveNothing() {
     // Undone whatever the checks below find.
     const auto restore = qScopeGuard([&folder, mounted] {
         if (mounted) {
-            ::umount(folder.toLocal8Bit().constData());
+            unmount(folder);
         } else if (QFileInfo::exists(folder)) {
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }

@@ -48,10 +48,12 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << "no whole chart for " << argv[1] << '\n';
         return 1;
     }
-    if (const auto failure = ui::saveReport(*content, QString::fromLocal8Bit(argv[2]))) {
-        QTextStream(stderr) << *failure << '\n';
+    // In the system's code page: Windows hands main() its ANSI one.
+    const QString path = QString::fromLocal8Bit(argv[2]);
+    if (const auto failure = ui::saveReport(*content, path)) {
+        QTextStream(stderr) << path << ": " << *failure << '\n';
         return 1;
     }
-    QTextStream(stdout) << "wrote " << argv[2] << '\n';
+    QTextStream(stdout) << "wrote " << path << '\n';
     return 0;
 }

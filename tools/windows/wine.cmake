@@ -23,17 +23,19 @@ endforeach()
 list(REMOVE_DUPLICATES ORVELLE_MINGW_RUNTIME_DIRS)
 
 # Qt's offscreen platform on Windows reads its fonts from one folder; the tests need the
-# Chinese and the Latin faces the Linux build gets from fontconfig.
+# Chinese and the Latin faces the Linux build gets from fontconfig, and the report's own face,
+# WenQuanYi Micro Hei, whose ideographs its PDFs record as themselves.
 set(ORVELLE_WINE_FONTS ${PROJECT_BINARY_DIR}/wine-fonts)
 file(MAKE_DIRECTORY ${ORVELLE_WINE_FONTS})
 foreach(font
         /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
         /usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc
+        /usr/share/fonts/truetype/wqy/wqy-microhei.ttc
         /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
         /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
     if(NOT EXISTS ${font})
         message(FATAL_ERROR "Font ${font} is missing (Debian packages fonts-noto-cjk, "
-            "fonts-dejavu-core)")
+            "fonts-wqy-microhei, fonts-dejavu-core)")
     endif()
     cmake_path(GET font FILENAME name)
     file(CREATE_LINK ${font} ${ORVELLE_WINE_FONTS}/${name} SYMBOLIC)
