@@ -11,7 +11,7 @@
 // (SendInput); linked statically like the end-to-end test, so it also runs beside an unpacked
 // zip. The arguments are read as wide text, since the path need not fit the ANSI code page.
 
-#include "windows_process.h"
+#include "support/windows_process.h"
 
 #include "engine/field_names.h"
 #include "ui/main_window_design.h"
@@ -32,6 +32,7 @@
 #include <vector>
 
 using orvelle::test::StartedProcess;
+using orvelle::test::toUtf8;
 using orvelle::test::waitForWindow;
 
 namespace {
@@ -199,18 +200,6 @@ std::optional<std::wstring> clipboardText() {
     }
     CloseClipboard();
     return text;
-}
-
-std::string toUtf8(std::wstring_view text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
-                        nullptr, nullptr);
-    return out;
 }
 
 // The window brought to the front, where keys and clicks go; false if it does not come there

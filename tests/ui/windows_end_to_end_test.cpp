@@ -6,7 +6,7 @@
 // The program inherits this test's search path; this test is linked statically so that, run
 // beside an unpacked zip with nothing else on the path, it brings no DLL of its own.
 
-#include "windows_process.h"
+#include "support/windows_process.h"
 
 #include <orvelle_version.h>
 

@@ -21,6 +21,8 @@
 //
 // Output is UTF-8. Linked statically, so it needs no DLL of the program's.
 
+#include "support/windows_process.h"
+
 #include <windows.h>
 
 #include <shlobj.h>
@@ -37,17 +39,7 @@
 
 namespace {
 
-std::string toUtf8(std::wstring_view text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
-                        nullptr, nullptr);
-    return out;
-}
+using orvelle::test::toUtf8;
 
 int fail(const char* what, HRESULT result) {
     std::fprintf(stderr, "%s failed: 0x%08lx\n", what, static_cast<unsigned long>(result));
@@ -238,44 +230,9 @@ void printTexts(const char* label, const std::vector<std::wstring>& texts) {
     std::fflush(stdout);
 }
 
-// Ends the started installer however this goes: a process left running would keep the test
-// waiting for the Wine server.
-class Installer {
-public:
-    explicit Installer(std::wstring commandLine) {
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        started_ = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                  nullptr, &startup, &info_) != 0;
-    }
-    ~Installer() {
-        if (!started_) {
-            return;
-        }
-        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
-            TerminateProcess(info_.hProcess, 1);
-        }
-        CloseHandle(info_.hThread);
-        CloseHandle(info_.hProcess);
-    }
-    Installer(const Installer&) = delete;
-    Installer& operator=(const Installer&) = delete;
-    bool started() const { return started_; }
-    DWORD id() const { return info_.dwProcessId; }
-    bool running() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
-    bool waitForEnd(std::chrono::milliseconds timeout) const {
-        return WaitForSingleObject(info_.hProcess, static_cast<DWORD>(timeout.count())) ==
-               WAIT_OBJECT_0;
-    }
-
-private:
-    PROCESS_INFORMATION info_{};
-    bool started_ = false;
-};
-
 // The installer's next visible top-level window besides `besides`, waited for until the
 // deadline while the installer runs.
-HWND waitForWindowOf(const Installer& installer, HWND besides,
+HWND waitForWindowOf(const orvelle::test::StartedProcess& installer, HWND besides,
                      std::chrono::steady_clock::time_point deadline) {
     HWND window = nullptr;
     while (window == nullptr && installer.running() &&
@@ -288,7 +245,7 @@ HWND waitForWindowOf(const Installer& installer, HWND besides,
 
 int readFirstPage(std::wstring commandLine) {
     using namespace std::chrono_literals;
-    const Installer installer(std::move(commandLine));
+    const auto installer = orvelle::test::StartedProcess::fromCommandLine(std::move(commandLine));
     if (!installer.started()) {
         std::fprintf(stderr, "cannot start the installer: error %lu\n", GetLastError());
         return 1;

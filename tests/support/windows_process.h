@@ -10,19 +10,20 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 namespace orvelle::test {
 
 // Handles of a started process, closed when it goes; a process still running then is ended.
 class StartedProcess {
 public:
-    explicit StartedProcess(const std::wstring& program) {
-        const std::wstring folder = program.substr(0, program.find_last_of(L'\\'));
-        std::wstring commandLine = L"\"" + program + L"\"";
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        started_ = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                                  nullptr, folder.c_str(), &startup, &info_) != 0;
+    // The program alone, started in its own folder.
+    explicit StartedProcess(const std::wstring& program)
+        : StartedProcess(program.c_str(), L"\"" + program + L"\"",
+                         program.substr(0, program.find_last_of(L'\\')).c_str()) {}
+    // A whole command line, as the shell would run it, in this process's folder.
+    static StartedProcess fromCommandLine(std::wstring commandLine) {
+        return StartedProcess(nullptr, std::move(commandLine), nullptr);
     }
     ~StartedProcess() {
         if (!started_) {
@@ -51,9 +52,29 @@ public:
     }
 
 private:
+    StartedProcess(const wchar_t* program, std::wstring commandLine, const wchar_t* folder) {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        started_ = CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                  folder, &startup, &info_) != 0;
+    }
+
     PROCESS_INFORMATION info_{};
     bool started_ = false;
 };
+
+// A text from the Windows API in UTF-8, for messages and comparisons.
+inline std::string toUtf8(std::wstring_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
+                        nullptr, nullptr);
+    return out;
+}
 
 struct WindowSearch {
     DWORD processId;
